@@ -9,7 +9,7 @@
 #include "core/ForbidFile.h"
 #include "core/SilentPrompts.h"
 #include "core/StartupData.h"
-#include "link/FormWelcome.h"
+#include "link/ui/FormWelcome.h"
 
 #include <QDir>
 #include <QTemporaryDir>

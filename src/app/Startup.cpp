@@ -1,7 +1,7 @@
 #include "app/Startup.h"
 
 #include "core/Prompts.h"
-#include "core/frmSplash.h"
+#include "core/ui/frmSplash.h"
 #include "halvern/HalvernIntf.h"
 
 #include <QApplication>

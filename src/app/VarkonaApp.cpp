@@ -4,11 +4,11 @@
 #include "core/ProgramInfo.h"
 #include "core/Prompts.h"
 #include "core/SkinPicture.h"
-#include "core/frmSplash.h"
+#include "core/ui/frmSplash.h"
 #include "link/DirectLink.h"
-#include "link/FormWelcome.h"
-#include "link/Frmnet.h"
-#include "table/frmmain.h"
+#include "link/ui/FormWelcome.h"
+#include "link/ui/Frmnet.h"
+#include "table/ui/frmmain.h"
 
 #include <QApplication>
 #include <QClipboard>

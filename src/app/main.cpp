@@ -1,6 +1,6 @@
 #include "app/VarkonaApp.h"
-#include "core/QtPrompts.h"
-#include "link/FormWelcome.h"
+#include "core/ui/QtPrompts.h"
+#include "link/ui/FormWelcome.h"
 
 #include <QApplication>
 

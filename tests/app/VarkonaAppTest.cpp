@@ -2,8 +2,8 @@
 #include "app/CommandLine.h"
 #include "common/GbkCodec.h"
 #include "common/LineFile.h"
-#include "link/FormWelcome.h"
-#include "table/frmmain.h"
+#include "link/ui/FormWelcome.h"
+#include "table/ui/frmmain.h"
 
 #include "ScriptedPrompts.h"
 #include "TestInstallation.h"

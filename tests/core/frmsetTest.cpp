@@ -1,4 +1,4 @@
-#include "core/frmset.h"
+#include "core/ui/frmset.h"
 #include "common/ProgramFolder.h"
 #include "common/Twips.h"
 #include "core/Settings.h"

@@ -1,6 +1,6 @@
 #include "DeckFixture.h"
 
-#include "decks/FormDeckError.h"
+#include "decks/ui/FormDeckError.h"
 
 #include <QPlainTextEdit>
 

@@ -1,4 +1,4 @@
-#include "link/FormWelcome.h"
+#include "link/ui/FormWelcome.h"
 
 #include <QDesktopServices>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "LinkFixture.h"
 
-#include "link/Frmnet.h"
+#include "link/ui/Frmnet.h"
 
 #include <QLineEdit>
 #include <QProgressBar>

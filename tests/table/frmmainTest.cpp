@@ -1,11 +1,11 @@
-#include "table/frmmain.h"
+#include "table/ui/frmmain.h"
 #include "common/Twips.h"
-#include "table/CardInfoPanel.h"
-#include "table/Card_Box.h"
+#include "table/ui/CardInfoPanel.h"
+#include "table/ui/Card_Box.h"
 #include "table/FloatingCardInfo.h"
 #include "table/RecentDecks.h"
 #include "table/TableGeometry.h"
-#include "table/TableStatusBar.h"
+#include "table/ui/TableStatusBar.h"
 
 #include "TableFixture.h"
 

@@ -1,7 +1,7 @@
-#include "link/FormWelcome.h"
+#include "link/ui/FormWelcome.h"
 
 #include "core/ProgramInfo.h"
-#include "link/ImageButton.h"
+#include "link/ui/ImageButton.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>

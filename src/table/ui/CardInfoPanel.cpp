@@ -1,4 +1,4 @@
-#include "table/CardInfoPanel.h"
+#include "table/ui/CardInfoPanel.h"
 
 #include "common/Twips.h"
 

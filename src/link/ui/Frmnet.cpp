@@ -1,9 +1,9 @@
-#include "link/Frmnet.h"
+#include "link/ui/Frmnet.h"
 
 #include "common/NumberReader.h"
 #include "core/Prompts.h"
 #include "link/DirectLink.h"
-#include "link/FormWelcome.h"
+#include "link/ui/FormWelcome.h"
 #include "link/OutgoingPath.h"
 
 #include <QCloseEvent>

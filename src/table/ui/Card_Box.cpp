@@ -1,4 +1,4 @@
-#include "table/Card_Box.h"
+#include "table/ui/Card_Box.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "decks/FormDeckError.h"
+#include "decks/ui/FormDeckError.h"
 
 #include "common/Twips.h"
 #include "decks/WorkingDeck.h"

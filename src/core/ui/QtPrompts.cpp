@@ -1,4 +1,4 @@
-#include "core/QtPrompts.h"
+#include "core/ui/QtPrompts.h"
 
 #include <QInputDialog>
 #include <QMessageBox>

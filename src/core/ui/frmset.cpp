@@ -1,4 +1,4 @@
-#include "core/frmset.h"
+#include "core/ui/frmset.h"
 
 #include "common/Twips.h"
 #include "core/Prompts.h"

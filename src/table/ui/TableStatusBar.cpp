@@ -1,4 +1,4 @@
-#include "table/TableStatusBar.h"
+#include "table/ui/TableStatusBar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

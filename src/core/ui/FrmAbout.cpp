@@ -1,4 +1,4 @@
-#include "core/FrmAbout.h"
+#include "core/ui/FrmAbout.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,19 +1,19 @@
-#include "table/frmmain.h"
+#include "table/ui/frmmain.h"
 
 #include "common/Twips.h"
-#include "core/FrmAbout.h"
+#include "core/ui/FrmAbout.h"
 #include "core/ProgramInfo.h"
 #include "core/Settings.h"
 #include "core/SkinPicture.h"
-#include "core/frmset.h"
-#include "decks/FormDeckError.h"
+#include "core/ui/frmset.h"
+#include "decks/ui/FormDeckError.h"
 #include "table/ActionHistory.h"
-#include "table/CardInfoPanel.h"
-#include "table/Card_Box.h"
+#include "table/ui/CardInfoPanel.h"
+#include "table/ui/Card_Box.h"
 #include "table/FloatingCardInfo.h"
 #include "table/RecentDecks.h"
 #include "table/TableGeometry.h"
-#include "table/TableStatusBar.h"
+#include "table/ui/TableStatusBar.h"
 
 #include <QAction>
 #include <QCloseEvent>
