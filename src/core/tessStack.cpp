@@ -21,13 +21,14 @@ void tessStack::Clear()
     m_entries.clear();
 }
 
-void tessStack::Shuffle()
+void tessStack::Shuffle(QRandomGenerator *random)
 {
     // Draw uniformly from the remaining cards; the first card drawn ends at the bottom.
     QStringList source = std::move(m_entries);
     m_entries.clear();
     m_entries.reserve(source.size());
-    QRandomGenerator *random = QRandomGenerator::global();
+    if (!random)
+        random = QRandomGenerator::global();
     while (!source.isEmpty()) {
         const qsizetype k = qsizetype(random->bounded(quint32(source.size())));
         m_entries.append(source.takeAt(k));

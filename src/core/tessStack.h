@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QRandomGenerator>
 #include <QStringList>
 
 // A pile of card entries: positions 1 (bottom) to Count (top), at most 255 entries.
@@ -14,7 +15,9 @@ public:
     void DeletaByData(const QString &data);
     QString TopData() const;
     void Clear();
-    void Shuffle();
+    // Shuffles with the given source of chance (the duel's own, so a scripted duel repeats),
+    // or the global one.
+    void Shuffle(QRandomGenerator *random = nullptr);
     // Inserts so that the entry becomes entry k (0 = on top). False when full or k is invalid.
     bool PushData(const QString &data, int position = 0);
     // Removes and returns entry k (0 = the top); "" when empty or k is invalid.

@@ -9,6 +9,7 @@
 #include "decks/DeckLoader.h"
 #include "decks/WorkingDeck.h"
 #include "table/ActionHistory.h"
+#include "table/RandomSource.h"
 #include "table/TableModel.h"
 
 namespace {
@@ -241,8 +242,9 @@ void TableOperations::StartDuel(bool first)
     t.phaseEnabled[3] = false;
     tessStack &deck = t.piles[TablePiles::OwnDeck];
     if (deck.Count() >= WorkingDeck::MinMainCards) {
-        deck.Shuffle();
-        deck.Shuffle();
+        QRandomGenerator *chance = random ? &random->generator() : nullptr;
+        deck.Shuffle(chance);
+        deck.Shuffle(chance);
         t.clearHand();
         for (int i = 0; i < 5; ++i)
             HandCardAdd(deck.popdata(0));

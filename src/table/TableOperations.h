@@ -9,6 +9,7 @@ class CardDatabase;
 class DeckLoader;
 class Prompts;
 class ProgramFolder;
+class RandomSource;
 class RunLog;
 struct Settings;
 class TableModel;
@@ -67,6 +68,8 @@ public:
     // The picture of a card number, "" when it has none.
     QString picturePath(int id) const;
 
+    // The duel's source of chance for dealing; the global one when none is set.
+    RandomSource *random = nullptr;
     bool InputF5 = false;
     bool dealing = false;
 
