@@ -42,6 +42,21 @@ QList<QByteArray> splitLines(const QByteArray &bytes)
     return lines;
 }
 
+// A name or value written into the file must stay on its own line: a line feed inside it
+// would start a line of its own, which the next read takes for a key or a section (a deck
+// name carrying "\nCardEditTool=..." would otherwise name the deck editor). Each break (CR LF
+// or LF) becomes one blank, so the words stay apart and nothing after the break is lost. A
+// lone CR ends no line, here or for the profile functions, and is kept like any other byte.
+QString oneLine(const QString &text)
+{
+    if (!text.contains(QLatin1Char('\n')))
+        return text;
+    QString line = text;
+    line.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return line;
+}
+
 bool sameName(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -137,9 +152,11 @@ QString ProfileIni::read(const QString &section, const QString &key, const QStri
     return text.left(MaxValueLength);
 }
 
-void ProfileIni::set(const QString &section, const QString &key, const QString &value)
+void ProfileIni::set(const QString &rawSection, const QString &rawKey, const QString &value)
 {
-    const QByteArray encodedValue = gbk::encode(value);
+    const QString section = oneLine(rawSection);
+    const QString key = oneLine(rawKey);
+    const QByteArray encodedValue = gbk::encode(oneLine(value));
     const qsizetype sectionLine = findSection(section);
     if (sectionLine < 0) {
         m_lines.append(parse('[' + gbk::encode(section) + ']'));

@@ -23,6 +23,8 @@ public:
 
     // Changes the key in place, or adds it after the section's last key, or appends the
     // section at the end; other lines keep their bytes and order. Memory only until save().
+    // A line break (CR LF or LF) in the section, key or value is written as one blank, so
+    // that nothing written can add lines of its own.
     void set(const QString &section, const QString &key, const QString &value);
 
     // Writes the whole file atomically. On failure returns false and sets *error.
