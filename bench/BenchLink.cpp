@@ -1,9 +1,13 @@
 #include "BenchTableCopy.h"
 #include "CardGenerator.h"
+#include "common/GbkCodec.h"
+#include "link/WireFormat.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -20,8 +24,8 @@ struct LinkedCopy : BenchTableCopy
     explicit LinkedCopy(const QStringList &official)
         : BenchTableCopy(official)
     {
-        out.setTransportMode(OutgoingPath::Direct);
-        reader.setTransportMode(OutgoingPath::Direct);
+        out.setTransportMode(TransportMode::Direct);
+        reader.setTransportMode(int(TransportMode::Direct));
         reader.attach();
     }
 };
@@ -111,5 +115,57 @@ void BM_LinkSentenceLatency(benchmark::State &state)
         p99, micros.back());
 }
 BENCHMARK(BM_LinkSentenceLatency)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A burst of short tagged sentences from a peer, read by the direct link into the table
+// model's log (no reader, no window): the rate at which the link takes them in.
+void BM_LinkReadBurst(benchmark::State &state)
+{
+    constexpr int Sentences = 100000;
+    BenchTableCopy copy({});
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    copy.link.listen(port, QStringLiteral("甲"));
+    QTcpSocket peer;
+    peer.connectToHost(QHostAddress::LocalHost, port);
+    if (!peer.waitForConnected(5000)) {
+        state.SkipWithError("no connection");
+        return;
+    }
+    QObject::connect(&peer, &QIODevice::readyRead, &peer, [&peer] { peer.readAll(); });
+    peer.write(gbk::encode(WireFormat::VersionReply + QStringLiteral("20090622") + WireFormat::Terminator));
+    if (!runUntil([&] { return copy.link.tagCheck(); }, 5000)) {
+        state.SkipWithError("the handshake did not pass");
+        return;
+    }
+
+    // Every sentence differs, so every one changes the log.
+    QByteArray burst;
+    for (int n = 0; n < Sentences; ++n) {
+        const QString body = QStringLiteral("●→从卡组抽了一张卡(%1)").arg(n);
+        burst += gbk::encode(body + WireFormat::TagSeparator + MessageTag(body) + WireFormat::Terminator);
+    }
+    qint64 shown = 0;
+    QObject::connect(&copy.link, &DirectLink::flashTable, [&shown] { ++shown; });
+    const QString last = QStringLiteral("(%1)").arg(Sentences - 1);
+
+    for (auto _ : state) {
+        const qint64 target = shown + Sentences;
+        peer.write(burst);
+        if (!runUntil([&] { return shown >= target; }, 120000)) {
+            state.SkipWithError("the burst did not arrive");
+            return;
+        }
+    }
+    if (!copy.table.logText().endsWith(last) || copy.table.logText().contains(QStringLiteral("tip:"))) {
+        state.SkipWithError("the sentences were not shown verified");
+        return;
+    }
+    state.counters["sentences_per_s"]
+        = benchmark::Counter(double(Sentences) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["burst_bytes"] = double(burst.size());
+}
+BENCHMARK(BM_LinkReadBurst)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "decks/DeckLoader.h"
 #include "decks/WorkingDeck.h"
 #include "link/DirectLink.h"
+#include "link/LinkWiring.h"
 #include "link/MirrorOperations.h"
 #include "link/OutgoingPath.h"
 #include "link/SentenceReader.h"
@@ -39,7 +40,12 @@ struct BenchTableCopy
     MirrorOperations mirror { table, ops };
     SentenceReader reader { table, history, ops, mirror };
     OutgoingPath out { table, forbidden, settings };
-    DirectLink link { table, history, out, prompts };
+    DirectLink link { table, history, prompts };
 
-    explicit BenchTableCopy(const QStringList &official) { cards.load(official, {}, {}); }
+    explicit BenchTableCopy(const QStringList &official)
+    {
+        cards.load(official, {}, {});
+        out.setTransport(&link);
+        wireDirectLink(out, link);
+    }
 };

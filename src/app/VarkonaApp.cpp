@@ -6,6 +6,7 @@
 #include "core/SkinPicture.h"
 #include "core/ui/frmSplash.h"
 #include "link/DirectLink.h"
+#include "link/LinkWiring.h"
 #include "link/ui/FormWelcome.h"
 #include "link/ui/Frmnet.h"
 #include "table/ui/frmmain.h"
@@ -38,6 +39,11 @@ VarkonaApp::VarkonaApp(ProgramFolder folder, Prompts &prompts, QStringList argum
     , m_out(m_table, m_startup.data().forbidden, m_settings)
     , m_mirror(m_table, m_ops)
     , m_reader(m_table, m_history, m_ops, m_mirror)
+    , m_tableCommands(CommandServices { TableServices { m_table, m_history, m_startup.data().cards,
+                                            m_startup.data().forbidden, m_folder, m_runLog, m_settings, m_deck,
+                                            m_loader, prompts },
+                          m_ops, m_dialogs, m_random, m_scheduler },
+          m_commands)
 {
     m_history.setSink([this](QString &text) { m_out.SendToPeer(text); });
     m_history.setSettings(m_settings);
@@ -68,7 +74,8 @@ bool VarkonaApp::start()
     LoadSettings(m_settings, m_folder);
     m_window = std::make_unique<frmmain>(TableServices { m_table, m_history, data.cards, data.forbidden, m_folder,
                                              m_runLog, m_settings, m_deck, m_loader, m_prompts },
-        m_ops, m_recentDecks, data.DataVersion);
+        m_ops, m_commands, m_recentDecks, data.DataVersion);
+    m_dialogs.setParentWindow(m_window.get());
     m_window->setWindowIcon(FormWelcome::icon());
     connect(m_window.get(), &frmmain::leaveRequested, this, &VarkonaApp::leaveTable);
     createLink();
@@ -136,7 +143,8 @@ bool VarkonaApp::formLoad()
 
 void VarkonaApp::createLink()
 {
-    m_link = std::make_unique<DirectLink>(m_table, m_history, m_out, m_prompts);
+    m_link = std::make_unique<DirectLink>(m_table, m_history, m_prompts);
+    wireDirectLink(m_out, *m_link);
     m_linkWindow = std::make_unique<Frmnet>(*m_link, m_out, m_prompts,
         [this] { return SkinPicture(m_folder, m_settings.DefaultSkin, QStringLiteral("ModeSet")); });
     m_linkWindow->setWindowIcon(FormWelcome::icon());
@@ -153,11 +161,11 @@ void VarkonaApp::createLink()
     });
 }
 
-void VarkonaApp::setMode(int mode)
+void VarkonaApp::setMode(TransportMode mode)
 {
-    m_mode = mode;
     m_out.setTransportMode(mode);
-    m_reader.setTransportMode(mode);
+    m_out.setTransport(mode == TransportMode::Direct ? m_link.get() : nullptr);
+    m_reader.setTransportMode(int(mode));
 }
 
 void VarkonaApp::showWelcome()
@@ -166,7 +174,7 @@ void VarkonaApp::showWelcome()
         m_welcomeLoaded = true;
         m_runLog.write(QStringLiteral("禁限卡表检查。"));
     }
-    setMode(Trial);
+    setMode(TransportMode::Trial);
     m_welcome->show();
 }
 
@@ -188,7 +196,7 @@ void VarkonaApp::deckCheck()
 void VarkonaApp::startTrial()
 {
     deckCheck();
-    setMode(Trial);
+    setMode(TransportMode::Trial);
     m_welcome->hide();
     m_window->show();
     m_table.setLogText(CrLf + QStringLiteral("当前未选择任何模式"));
@@ -197,7 +205,7 @@ void VarkonaApp::startTrial()
 void VarkonaApp::startDirectLink()
 {
     deckCheck();
-    setMode(DirectLinkMode);
+    setMode(TransportMode::Direct);
     m_welcome->hide();
     m_linkWindow->show();
 }
@@ -234,7 +242,7 @@ void VarkonaApp::chatLost()
 void VarkonaApp::leaveTable()
 {
     m_out.CloseAnnouncement();
-    if (m_mode == DirectLinkMode)
+    if (transportMode() == TransportMode::Direct)
         m_link->takeDown();
     showWelcome();
     m_loader.removeTempSave();

@@ -11,6 +11,11 @@
 #include "link/OutgoingPath.h"
 #include "link/SentenceReader.h"
 #include "table/ActionHistory.h"
+#include "table/CommandTable.h"
+#include "table/MoveScheduler.h"
+#include "table/RandomSource.h"
+#include "table/commands/TableCommands.h"
+#include "table/ui/QtTableDialogs.h"
 #include "table/RecentDecks.h"
 #include "table/TableModel.h"
 #include "table/TableOperations.h"
@@ -32,9 +37,6 @@ class VarkonaApp : public QObject
 {
     Q_OBJECT
 public:
-    // Transport modes: how sentences reach the opponent.
-    enum Mode { Trial = 0, ChatWindow = 1, DirectLinkMode = 2 };
-
     VarkonaApp(ProgramFolder folder, Prompts &prompts, QStringList arguments, QObject *parent = nullptr);
     ~VarkonaApp() override;
 
@@ -42,7 +44,7 @@ public:
     // been told why).
     bool start();
 
-    int transportMode() const { return m_mode; }
+    TransportMode transportMode() const { return m_out.transportMode(); }
     TableModel &table() { return m_table; }
     TableOperations &operations() { return m_ops; }
     DeckLoader &loader() { return m_loader; }
@@ -68,7 +70,7 @@ private:
     void createLink();
     void showWelcome();
     void deckCheck();
-    void setMode(int mode);
+    void setMode(TransportMode mode);
     // --listen / --connect: the link window's own fields and buttons, filled and pressed.
     void linkFromCommandLine();
     void chatLost();
@@ -89,10 +91,15 @@ private:
     MirrorOperations m_mirror;
     SentenceReader m_reader;
     RecentDecks m_recentDecks;
+    // The table commands the window's menus, buttons and shortcuts run.
+    QtTableDialogs m_dialogs;
+    RandomSource m_random;
+    MoveScheduler m_scheduler;
+    CommandTable m_commands;
+    TableCommands m_tableCommands;
     std::unique_ptr<frmmain> m_window;
     std::unique_ptr<FormWelcome> m_welcome;
     std::unique_ptr<DirectLink> m_link;
     std::unique_ptr<Frmnet> m_linkWindow;
-    int m_mode = Trial;
     bool m_welcomeLoaded = false;
 };

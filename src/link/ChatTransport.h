@@ -1,12 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "link/PeerTransport.h"
 
-// The chat-window transport as the outgoing path sees it.
-class ChatTransport
-{
-public:
-    virtual ~ChatTransport() = default;
-    // Types the text into the chosen chat window and sends it; returns once the window took it.
-    virtual void sendText(const QString &text) = 0;
-};
+// The chat-window transport is one more transport of the outgoing path.
+using ChatTransport = PeerTransport;

@@ -5,7 +5,6 @@
 #include "common/TextHelpers.h"
 #include "core/ProgramInfo.h"
 #include "core/Prompts.h"
-#include "link/OutgoingPath.h"
 #include "link/WireFormat.h"
 #include "table/ActionHistory.h"
 #include "table/TableModel.h"
@@ -13,7 +12,6 @@
 #include <QNetworkInterface>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTimer>
 
 namespace {
 
@@ -22,7 +20,9 @@ const QString ListeningMark = QStringLiteral("●");
 const QString CheckedMark = QStringLiteral("◎");
 const QString LostLink = QStringLiteral("连接异常或者对方断开了连接");
 const QString UnverifiedTip = QStringLiteral(" (tip: 这条消息未验证的消息，可能中途被修改)");
-const QString DroppedNote = QStringLiteral("(tip: 对方发来的一条消息超过1MB仍未结束，已丢弃)");
+const QString DroppedNote = QStringLiteral("(tip: 对方发来的一条消息超过64KB仍未结束，已丢弃)");
+const QString SlowPeerNote = QStringLiteral("(tip: 对方长时间不接收数据，待发送的内容过多，已断开连接)");
+const QString HandshakeTimeoutNote = QStringLiteral("(tip: 对方连接后未能及时完成版本验证，已断开连接)");
 
 // Qt stops reading from the network while this much waits, so a flooding peer is slowed by
 // TCP itself instead of filling memory.
@@ -30,7 +30,8 @@ constexpr qint64 ReadBufferBytes = 64 * 1024;
 // A closed socket gets this long to hand over what is still queued for the peer.
 constexpr int LingerMs = 5000;
 
-// The log keeps about 30 lines: beyond that its first five go.
+// The log keeps about 30 lines: beyond that its first five go. Lines from a peer can be
+// long or many, so the log is also held to a number of characters, cut at a line start.
 QString trimmedLog(const QString &log)
 {
     int feeds = 0;
@@ -41,29 +42,47 @@ QString trimmedLog(const QString &log)
         if (++feeds == 5)
             fifth = i;
     }
-    if (feeds <= 30)
-        return log;
-    return CrLf + log.mid(fifth);
+    QString trimmed = feeds <= 30 ? log : CrLf + log.mid(fifth);
+    const qsizetype excess = trimmed.size() - DirectLink::LogLimitChars;
+    if (excess <= 0)
+        return trimmed;
+    const qsizetype feed = trimmed.indexOf(QLatin1Char('\n'), excess);
+    return feed < 0 ? QString() : CrLf + trimmed.mid(feed);
+}
+
+// A closed socket hands over what is queued (a goodbye, a refusal) and then goes; our own
+// close raises no close or error event.
+void release(QTcpSocket *socket, QObject *receiver)
+{
+    QObject::disconnect(socket, nullptr, receiver, nullptr);
+    socket->disconnectFromHost();
+    if (socket->state() == QAbstractSocket::UnconnectedState) {
+        socket->deleteLater();
+        return;
+    }
+    QObject::connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+    QTimer::singleShot(LingerMs, socket, &QObject::deleteLater);
 }
 
 } // namespace
 
-DirectLink::DirectLink(TableModel &table, ActionHistory &history, OutgoingPath &out, Prompts &prompts, QObject *parent)
+DirectLink::DirectLink(TableModel &table, ActionHistory &history, Prompts &prompts, QObject *parent)
     : QObject(parent)
     , m_table(table)
     , m_history(history)
-    , m_out(out)
     , m_prompts(prompts)
     , m_server(new QTcpServer(this))
 {
     connect(m_server, &QTcpServer::newConnection, this, &DirectLink::acceptCallers);
-    m_out.setDirectLink(this);
+    m_handshakeTimer.setSingleShot(true);
+    m_handshakeTimer.setInterval(HandshakeTimeoutMs);
+    connect(&m_handshakeTimer, &QTimer::timeout, this, [this] {
+        if (m_socket && !m_handshook)
+            dropLink(HandshakeTimeoutNote);
+    });
 }
 
-DirectLink::~DirectLink()
-{
-    m_out.setDirectLink(nullptr);
-}
+DirectLink::~DirectLink() = default;
 
 bool DirectLink::listen(int port, const QString &nickname)
 {
@@ -111,16 +130,16 @@ bool DirectLink::connectTo(const QString &host, int port, const QString &nicknam
 
 void DirectLink::ReConn()
 {
-    const int mode = m_out.transportMode();
-    if (mode == OutgoingPath::ChatWindow)
+    const TransportMode mode = m_mode ? m_mode() : TransportMode::Trial;
+    if (mode == TransportMode::ChatWindow)
         return;
-    if (mode != OutgoingPath::Direct) {
+    if (mode != TransportMode::Direct) {
         m_prompts.message(QStringLiteral("体验模式不需要重新连接"));
         return;
     }
     if (!m_prompts.question(QStringLiteral("你确定要重新链接？"), QStringLiteral("Varkona")))
         return;
-    m_out.CloseAnnouncement();
+    emit closing();
     takeDown();
     emit showLinkWindow();
 }
@@ -133,10 +152,25 @@ void DirectLink::takeDown()
     resetLinkWindow();
 }
 
-void DirectLink::send(const QString &text)
+void DirectLink::sendText(const QString &text)
 {
-    if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState)
-        m_socket->write(gbk::encode(text));
+    if (!m_tagCheck) {
+        write(text + WireFormat::Terminator);
+        return;
+    }
+    // Tag what the peer will read, so a character GBK cannot hold does not fail the check.
+    const QString body = WireFormat::asSent(text);
+    write(body + WireFormat::TagSeparator + MessageTag(body) + WireFormat::Terminator);
+}
+
+void DirectLink::write(const QString &text)
+{
+    if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    m_socket->write(gbk::encode(text));
+    // A peer that stops reading would otherwise make the queue grow without end.
+    if (m_socket->bytesToWrite() > m_writeLimit)
+        dropLink(SlowPeerNote);
 }
 
 quint16 DirectLink::listeningPort() const
@@ -161,9 +195,10 @@ QString DirectLink::localAddress()
 
 void DirectLink::acceptCallers()
 {
+    bool taken = false;
     while (QTcpSocket *caller = m_server->nextPendingConnection()) {
         if (m_linkUp) {
-            // Socket 1: a second caller is turned away.
+            // Socket 1: a caller that came with or after the one taken is turned away.
             caller->close();
             caller->deleteLater();
             continue;
@@ -171,17 +206,23 @@ void DirectLink::acceptCallers()
         closeSocket();
         adopt(caller);
         m_linkUp = true;
+        taken = true;
         m_table.setLogText(QString());
-        send(WireFormat::LinkOffer + ProgramInfo::ProtocolVersion + WireFormat::Terminator);
-        send(WireFormat::nameMessage(m_ownNickname));
+        write(WireFormat::LinkOffer + ProgramInfo::ProtocolVersion + WireFormat::Terminator);
+        write(WireFormat::nameMessage(m_ownNickname));
+        m_handshakeTimer.start();
         emit showTable();
     }
+    // Listening ends with the caller taken: a later one must wait for "开启监听".
+    if (taken)
+        m_server->close();
 }
 
 void DirectLink::adopt(QTcpSocket *socket)
 {
     m_socket = socket;
     m_wire.clear();
+    m_handshook = false;
     socket->setReadBufferSize(ReadBufferBytes);
     // Sentences are small and wanted at once.
     if (socket->state() == QAbstractSocket::ConnectedState)
@@ -201,27 +242,41 @@ void DirectLink::adopt(QTcpSocket *socket)
 void DirectLink::closeSocket()
 {
     QTcpSocket *socket = m_socket;
-    if (!socket)
-        return;
     m_socket = nullptr;
     m_wire.clear();
-    // Our own close raises no close or error event.
-    disconnect(socket, nullptr, this, nullptr);
-    socket->disconnectFromHost();
-    if (socket->state() == QAbstractSocket::UnconnectedState) {
+    m_handshakeTimer.stop();
+    if (socket)
+        release(socket, this);
+}
+
+void DirectLink::dropLink(const QString &why)
+{
+    QTcpSocket *socket = m_socket;
+    m_socket = nullptr;
+    m_wire.clear();
+    m_handshakeTimer.stop();
+    m_linkUp = false;
+    m_tagCheck = false;
+    if (socket) {
+        disconnect(socket, nullptr, this, nullptr);
+        // Nothing more is owed to this peer: what still waits for it goes with the socket.
+        socket->abort();
         socket->deleteLater();
-        return;
     }
-    connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
-    QTimer::singleShot(LingerMs, socket, &QObject::deleteLater);
+    m_table.appendLog(CrLf + why);
 }
 
 void DirectLink::readWire()
 {
-    if (!m_socket)
+    QTcpSocket *socket = m_socket;
+    if (!socket)
         return;
-    const QList<WireBuffer::Piece> pieces = m_wire.append(m_socket->readAll());
+    const QList<WireBuffer::Piece> pieces = m_wire.append(socket->readAll());
     for (const WireBuffer::Piece &piece : pieces) {
+        // A message of this read may have closed or refused the connection: the rest of the
+        // read came from a peer that is no longer heard.
+        if (m_socket != socket)
+            break;
         if (piece.dropped)
             m_table.appendLog(CrLf + DroppedNote);
         else
@@ -247,11 +302,13 @@ void DirectLink::socketError()
 
 void DirectLink::handleMessage(const QString &m)
 {
-    if (m.startsWith(QLatin1String("[LinkOK]"))) {
-        send(WireFormat::VersionReply + ProgramInfo::ProtocolVersion + WireFormat::Terminator);
-        checkver(m);
-        m_history.RoleMark = CheckedMark;
-    } else if (m.startsWith(QLatin1String("[VerInf]"))) {
+    const bool offer = m.startsWith(QLatin1String("[LinkOK]"));
+    if (offer || m.startsWith(QLatin1String("[VerInf]"))) {
+        // One handshake per connection: a repeated offer or reply is not answered again.
+        if (m_handshook)
+            return;
+        if (offer)
+            write(WireFormat::VersionReply + ProgramInfo::ProtocolVersion + WireFormat::Terminator);
         checkver(m);
         m_history.RoleMark = CheckedMark;
     } else if (m.contains(QStringLiteral("▓SetName"))) {
@@ -270,11 +327,13 @@ void DirectLink::checkver(const QString &message)
         emit hideTable();
         m_prompts.message(QStringLiteral("对方VKA模式选择错误，无法连接"));
     } else if (NumberReader::lenient(v) > WireFormat::OldestRefusedVersion) {
+        m_handshook = true;
+        m_handshakeTimer.stop();
         m_tagCheck = true;
         m_linkUp = true;
         emit showTable();
-        m_out.OpenAnnouncement();
-        send(WireFormat::nameMessage(m_ownNickname));
+        emit checked();
+        write(WireFormat::nameMessage(m_ownNickname));
     } else {
         refuseOldVersion();
     }
@@ -282,17 +341,22 @@ void DirectLink::checkver(const QString &message)
 
 void DirectLink::refuseOldVersion()
 {
-    send(QStringLiteral("你的版本过低，请使用最新版本连接") + WireFormat::Terminator);
-    // The peer gets time to read the refusal while the program goes on; nothing more it
-    // sends is handled.
-    const QPointer<QTcpSocket> refused = m_socket;
-    if (refused)
-        disconnect(refused, nullptr, this, nullptr);
-    QTimer::singleShot(RefusalDelayMs, this, [this, refused] {
-        if (refused == m_socket) {
-            closeSocket();
+    write(QStringLiteral("你的版本过低，请使用最新版本连接") + WireFormat::Terminator);
+    // The refused socket leaves socket 0 at once, so nothing more it sends is handled and
+    // nothing meant for a later peer reaches it; it is closed once the peer had time to read
+    // the refusal, whatever has happened meanwhile.
+    QTcpSocket *socket = m_socket;
+    m_socket = nullptr;
+    m_wire.clear();
+    m_handshakeTimer.stop();
+    if (socket)
+        disconnect(socket, nullptr, this, nullptr);
+    const QPointer<QTcpSocket> refused = socket;
+    QTimer::singleShot(m_refusalDelayMs, this, [this, refused] {
+        if (refused)
+            release(refused, this);
+        if (!m_socket)
             m_linkUp = false;
-        }
         m_prompts.message(QStringLiteral("对方VKA版本过旧，无法连接"));
     });
 }

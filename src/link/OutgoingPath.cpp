@@ -3,9 +3,7 @@
 #include "core/ForbiddenList.h"
 #include "core/ProgramInfo.h"
 #include "core/Settings.h"
-#include "link/ChatTransport.h"
-#include "link/DirectLink.h"
-#include "link/WireFormat.h"
+#include "link/PeerTransport.h"
 #include "table/TableModel.h"
 
 namespace {
@@ -34,39 +32,35 @@ OutgoingPath::OutgoingPath(TableModel &table, const ForbiddenList &forbidden, co
 void OutgoingPath::SendToPeer(QString &text)
 {
     clean(text);
-    if (m_mode == ChatWindow) {
-        if (m_chat)
-            m_chat->sendText(text);
-    } else if (m_mode == Direct) {
+    if (m_mode == TransportMode::ChatWindow) {
+        if (m_transport)
+            m_transport->sendText(text);
+    } else if (m_mode == TransportMode::Direct) {
         sendDirect(text);
     }
 }
 
 void OutgoingPath::sendDirect(QString &text)
 {
-    const QString nickname = m_link ? m_link->ownNickname() : QString();
-    const bool checked = m_link && m_link->tagCheck();
+    const QString nickname = m_transport ? m_transport->ownNickname() : QString();
+    const bool checked = m_transport && m_transport->peerPresent();
     // The echo keeps the own role mark, so the own reader leaves it alone.
     QString log = m_table.logText() + CrLf
         + (nickname.isEmpty() ? QStringLiteral("我的讯息：") : nickname + QStringLiteral("：")) + CrLf + text;
     if (!checked)
         log += QStringLiteral("(未进行验证)");
     m_table.setLogText(log);
-    if (!m_link)
+    if (!m_transport)
         return;
-    if (!checked) {
-        m_link->send(text + WireFormat::Terminator);
-        return;
+    if (checked) {
+        const QString state = QStringLiteral("Net State :") + QString::number(m_transport->connectionState());
+        if (state != m_netState) {
+            m_netState = state;
+            emit netStateChanged(m_netState);
+        }
+        text.replace(QStringLiteral("◎"), QStringLiteral("●"));
     }
-    const QString state = QStringLiteral("Net State :") + QString::number(m_link->socketState());
-    if (state != m_netState) {
-        m_netState = state;
-        emit netStateChanged(m_netState);
-    }
-    text.replace(QStringLiteral("◎"), QStringLiteral("●"));
-    // Tag what the peer will read, so a character GBK cannot hold does not fail the check.
-    const QString body = WireFormat::asSent(text);
-    m_link->send(body + WireFormat::TagSeparator + MessageTag(body) + WireFormat::Terminator);
+    m_transport->sendText(text);
 }
 
 void OutgoingPath::OpenAnnouncement()

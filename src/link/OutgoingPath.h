@@ -1,10 +1,11 @@
 #pragma once
 
+#include "link/TransportMode.h"
+
 #include <QObject>
 #include <QString>
 
-class ChatTransport;
-class DirectLink;
+class PeerTransport;
 class TableModel;
 struct ForbiddenList;
 struct Settings;
@@ -15,20 +16,18 @@ class OutgoingPath : public QObject
 {
     Q_OBJECT
 public:
-    enum TransportMode { Trial = 0, ChatWindow = 1, Direct = 2 };
-
     OutgoingPath(
         TableModel &table, const ForbiddenList &forbidden, const Settings &settings, QObject *parent = nullptr);
 
-    // Any value but 1 and 2 sends nothing, like trial play.
-    int transportMode() const { return m_mode; }
-    void setTransportMode(int mode) { m_mode = mode; }
-    // Mode 1 sends nothing while no chat transport is set.
-    void setChatTransport(ChatTransport *chat) { m_chat = chat; }
-    // The direct link registers itself here.
-    void setDirectLink(DirectLink *link) { m_link = link; }
+    // Any value but ChatWindow and Direct sends nothing, like trial play.
+    TransportMode transportMode() const { return m_mode; }
+    void setTransportMode(TransportMode mode) { m_mode = mode; }
+    // The transport the current mode sends through; none sends nothing (the direct mode still
+    // echoes into the log).
+    void setTransport(PeerTransport *transport) { m_transport = transport; }
+    PeerTransport *transport() const { return m_transport; }
 
-    // The text comes back cleaned (and, on a checked direct link, with "◎" as "●").
+    // The text comes back cleaned (and, past the direct link's handshake, with "◎" as "●").
     void SendToPeer(QString &text);
     // Sent when a link comes up: version, forbidden-list title and the duel-start phrase.
     void OpenAnnouncement();
@@ -47,8 +46,7 @@ private:
     TableModel &m_table;
     const ForbiddenList &m_forbidden;
     const Settings &m_settings;
-    int m_mode = Trial;
-    ChatTransport *m_chat = nullptr;
-    DirectLink *m_link = nullptr;
+    TransportMode m_mode = TransportMode::Trial;
+    PeerTransport *m_transport = nullptr;
     QString m_netState;
 };

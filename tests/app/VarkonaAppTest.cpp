@@ -100,7 +100,7 @@ TEST(VarkonaAppTest, TrialPlayWithoutADeckSaysSoAndStillOpensTheTable)
     EXPECT_TRUE(app.window().isVisible());
     EXPECT_FALSE(app.welcome().isVisible());
     EXPECT_EQ(app.table().logText(), QStringLiteral("\r\n当前未选择任何模式"));
-    EXPECT_EQ(app.transportMode(), VarkonaApp::Trial);
+    EXPECT_EQ(app.transportMode(), TransportMode::Trial);
 }
 
 TEST(VarkonaAppTest, TrialWithADeckDealsAndLeavingReturnsToTheWelcomeScreen)

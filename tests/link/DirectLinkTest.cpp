@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 namespace {
 
 const QString Tip = QStringLiteral(" (tip: 这条消息未验证的消息，可能中途被修改)");
@@ -87,15 +91,52 @@ TEST_F(LinkedPair, SentencesArriveTaggedAndVerifiedWithTheSendersMarkAsBullet)
     EXPECT_TRUE(waitFor([this] { return a.logEndsWith(QStringLiteral("\r\n乙：\r\n●→宣言战斗阶段")); }));
 }
 
-TEST_F(LinkedPair, SecondCallerIsTurnedAwayWhileLinked)
+TEST_F(LinkedPair, ABurstOfCallersWhileLinkedLeavesTheLinkAsItWas)
 {
-    RawPeer caller;
-    ASSERT_TRUE(caller.connectTo(port));
-    EXPECT_TRUE(caller.closedByPeer());
-    EXPECT_TRUE(caller.received.isEmpty());
+    const QString logBefore = a.table.logText();
+    QByteArray heard;
+    std::vector<std::unique_ptr<QTcpSocket>> callers;
+    for (int i = 0; i < 50; ++i) {
+        auto caller = std::make_unique<QTcpSocket>();
+        QTcpSocket *raw = caller.get();
+        QObject::connect(raw, &QIODevice::readyRead, [&heard, raw] { heard += raw->readAll(); });
+        caller->connectToHost(QHostAddress::LocalHost, port);
+        callers.push_back(std::move(caller));
+    }
+    EXPECT_TRUE(waitFor([&] {
+        return std::all_of(callers.begin(), callers.end(),
+            [](const auto &c) { return c->state() == QAbstractSocket::UnconnectedState; });
+    }));
+    EXPECT_TRUE(heard.isEmpty()); // no caller was offered a link
     a.say(QStringLiteral("◎→抽牌"));
     EXPECT_TRUE(waitFor([this] { return b.logEndsWith(QStringLiteral("\r\n甲：\r\n●→抽牌")); }));
+    b.say(QStringLiteral("◎→盖卡"));
+    EXPECT_TRUE(waitFor([this] { return a.logEndsWith(QStringLiteral("\r\n乙：\r\n●→盖卡")); }));
+    EXPECT_TRUE(a.table.logText().startsWith(logBefore)); // never emptied
+    EXPECT_EQ(a.link.peerNickname(), QStringLiteral("乙"));
+    EXPECT_TRUE(a.link.tagCheck());
     EXPECT_TRUE(a.prompts.messages.isEmpty());
+}
+
+TEST_F(LinkedPair, ListeningEndsWithTheCallerTakenSoALaterCallerWaitsForTheButton)
+{
+    EXPECT_EQ(a.link.listeningPort(), 0);
+    b.link.stop();
+    ASSERT_TRUE(waitFor([this] { return !a.prompts.messages.isEmpty(); }));
+    const QString log = a.table.logText();
+
+    RawPeer late;
+    late.connectTo(port);
+    EXPECT_TRUE(late.closedByPeer());
+    EXPECT_TRUE(late.received.isEmpty());
+    EXPECT_EQ(a.table.logText(), log);
+    EXPECT_FALSE(a.link.linkUp());
+
+    ASSERT_TRUE(a.link.listen(port, QStringLiteral("甲"))); // "开启监听" again
+    RawPeer next;
+    ASSERT_TRUE(next.connectTo(port));
+    EXPECT_TRUE(waitFor([&] { return next.received.startsWith("[LinkOK]|20090622"); }));
+    EXPECT_TRUE(a.link.linkUp());
 }
 
 TEST_F(LinkedPair, PeerClosingShowsTheCloseBoxOnlyOnTheOtherSide)
@@ -129,7 +170,7 @@ TEST_F(LinkedPair, ReConnAsksThenSaysGoodbyeAndResetsTheLinkWindow)
     EXPECT_TRUE(waitFor([this] { return b.prompts.messages.size() == 1; }));
 
     LinkSide trial;
-    trial.out.setTransportMode(OutgoingPath::Trial);
+    trial.out.setTransportMode(TransportMode::Trial);
     trial.link.ReConn();
     EXPECT_EQ(trial.prompts.messages, QStringList { QStringLiteral("体验模式不需要重新连接") });
     EXPECT_TRUE(trial.prompts.questions.isEmpty());
@@ -141,7 +182,7 @@ class RawCaller : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const quint16 port = freePort();
+        a.link.setRefusalDelay(200);
         ASSERT_TRUE(a.link.listen(port, QStringLiteral("甲")));
         ASSERT_TRUE(peer.connectTo(port));
         ASSERT_TRUE(waitFor([this] { return peer.received.size() >= Offer.size(); }));
@@ -153,6 +194,7 @@ protected:
     static inline const QByteArray Offer = QByteArray("[LinkOK]|20090622\xA1\xE9\xA8\x88SetName:")
         + wire(QStringLiteral("甲")) + QByteArray("\xA8\x88\xA1\xE9");
 
+    quint16 port = freePort();
     LinkSide a;
     RawPeer peer;
 };
@@ -207,8 +249,8 @@ TEST_F(RawCaller, MessagesSplitAcrossReadsAreJoinedAndAReadOfSeveralIsShownInOrd
 
 TEST_F(RawCaller, AFloodWithoutTerminatorIsDroppedOnceAndTheLinkGoesOn)
 {
-    const QString note = QStringLiteral("(tip: 对方发来的一条消息超过1MB仍未结束，已丢弃)");
-    peer.write(QByteArray(WireBuffer::DefaultLimit + 4096, 'x'));
+    const QString note = QStringLiteral("(tip: 对方发来的一条消息超过64KB仍未结束，已丢弃)");
+    peer.write(QByteArray(DirectLink::MessageLimitBytes + 4096, 'x'));
     EXPECT_TRUE(waitFor([&] { return a.table.logText().contains(note); }));
     peer.write(QByteArray(4096, 'x') + wire(QStringLiteral("￠还在￠")));
     EXPECT_TRUE(waitFor([this] { return a.logEndsWith(shown(QStringLiteral("还在"))); }));
@@ -232,6 +274,153 @@ TEST_F(RawCaller, ALongLogLosesItsFirstFiveLinesWhenTheNextTextArrives)
     peer.write(wire(QStringLiteral("乙￠")));
     EXPECT_TRUE(
         waitFor([&] { return a.table.logText() == QStringLiteral("\r\n") + kept + shown(QStringLiteral("乙")); }));
+}
+
+TEST_F(RawCaller, ARepeatedVersionReplyIsAnsweredOnce)
+{
+    const QByteArray reply = wire(QStringLiteral("[VerInf]|20090622￠"));
+    peer.write(reply + reply);
+    ASSERT_TRUE(waitFor([this] { return peer.received.count(wire(QStringLiteral("▓SetName:"))) >= 2; }));
+    peer.write(reply);
+    QTest::qWait(100);
+    EXPECT_EQ(peer.received.count(wire(QStringLiteral("[☆]开启"))), 1);
+    EXPECT_EQ(peer.received.count(wire(QStringLiteral("▓SetName:"))), 2); // with the offer and after the check
+    EXPECT_EQ(a.table.logText().count(QStringLiteral("[☆]开启")), 1);
+    EXPECT_FALSE(a.table.logText().contains(QStringLiteral("[VerInf]")));
+    EXPECT_TRUE(a.link.tagCheck());
+}
+
+TEST_F(RawCaller, TheLogStaysBoundedHoweverLongAndManyLinedThePeersMessagesAre)
+{
+    // Just under the message limit, a line feed every few characters.
+    const QByteArray lines = QByteArray("ab\n").repeated(DirectLink::MessageLimitBytes / 3 - 1);
+    for (int i = 0; i < 20; ++i)
+        peer.write(lines + QByteArray::number(i) + wire(WireFormat::Terminator));
+    EXPECT_TRUE(waitFor([this] { return a.table.logText().contains(QStringLiteral("ab\n19 (tip:")); }));
+    EXPECT_LE(a.table.logText().size(), DirectLink::LogLimitChars + DirectLink::MessageLimitBytes + 100);
+    EXPECT_FALSE(a.table.logText().contains(QStringLiteral("对方发来的一条消息"))); // none was too long
+    EXPECT_TRUE(a.link.linkUp());
+}
+
+struct ClosingReadCase
+{
+    const char *read; // one write by the peer
+    const char *box;
+};
+
+TEST_F(RawCaller, NothingAfterAClosingHandshakeInTheSameReadIsShown)
+{
+    const ClosingReadCase cases[] = {
+        { "[VerInf]|20090622[BOL]￠◎→抽牌￠", "对方VKA模式选择错误，无法连接" },
+        { "[VerInf]|20090621￠◎→抽牌￠[VerInf]|20090622￠◎→盖卡￠", "对方VKA版本过旧，无法连接" },
+    };
+    for (const ClosingReadCase &c : cases) {
+        SCOPED_TRACE(c.read);
+        a.prompts.messages.clear();
+        a.table.setLogText(QString());
+        if (peer.socket.state() != QAbstractSocket::ConnectedState) {
+            ASSERT_TRUE(a.link.listen(port, QStringLiteral("甲")));
+            peer.received.clear();
+            ASSERT_TRUE(peer.connectTo(port));
+            ASSERT_TRUE(waitFor([this] { return peer.received.size() >= Offer.size(); }));
+        }
+        peer.write(wire(QString::fromUtf8(c.read)));
+        EXPECT_TRUE(peer.closedByPeer());
+        EXPECT_TRUE(waitFor([this] { return !a.prompts.messages.isEmpty(); }));
+        EXPECT_EQ(a.prompts.messages, QStringList { QString::fromUtf8(c.box) });
+        EXPECT_FALSE(a.table.logText().contains(QStringLiteral("抽牌")));
+        EXPECT_FALSE(a.table.logText().contains(QStringLiteral("盖卡")));
+        EXPECT_FALSE(peer.received.contains(wire(QStringLiteral("[☆]开启"))));
+        EXPECT_FALSE(a.link.linkUp());
+        EXPECT_FALSE(a.link.tagCheck());
+    }
+}
+
+TEST(DirectLinkTest, ARefusedCallerIsClosedAfterTheDelayEvenWhenANewLinkCameMeanwhile)
+{
+    LinkSide a;
+    a.link.setRefusalDelay(500);
+    const quint16 port = freePort();
+    ASSERT_TRUE(a.link.listen(port, QStringLiteral("甲")));
+    RawPeer old;
+    ASSERT_TRUE(old.connectTo(port));
+    old.write(wire(QStringLiteral("[VerInf]|20080101￠")));
+    ASSERT_TRUE(waitFor([&] { return old.received.contains(wire(QStringLiteral("你的版本过低"))); }));
+
+    ASSERT_TRUE(a.link.listen(port, QStringLiteral("甲"))); // within the delay
+    RawPeer fresh;
+    ASSERT_TRUE(fresh.connectTo(port));
+    fresh.write(wire(QStringLiteral("[VerInf]|20090622￠")));
+    ASSERT_TRUE(waitFor([&] { return fresh.received.contains(wire(QStringLiteral("[☆]开启"))); }));
+
+    EXPECT_TRUE(old.closedByPeer());
+    EXPECT_TRUE(waitFor([&] { return !a.prompts.messages.isEmpty(); }));
+    EXPECT_EQ(a.prompts.messages, QStringList { QStringLiteral("对方VKA版本过旧，无法连接") });
+    EXPECT_FALSE(old.received.contains(wire(QStringLiteral("[☆]开启"))));
+    // The new link outlives the old refusal.
+    EXPECT_TRUE(a.link.linkUp());
+    EXPECT_EQ(fresh.socket.state(), QAbstractSocket::ConnectedState);
+    fresh.write(wire(QStringLiteral("还在￠")));
+    EXPECT_TRUE(waitFor([&] { return a.table.logText().contains(QStringLiteral("还在")); }));
+}
+
+struct LateCase
+{
+    const char *said; // what the caller sends before the time is up
+    bool kept;
+};
+
+TEST(DirectLinkTest, ACallerThatDoesNotPassTheVersionCheckInTimeIsClosed)
+{
+    const QString note = QStringLiteral("(tip: 对方连接后未能及时完成版本验证，已断开连接)");
+    const LateCase cases[] = {
+        { "", false },
+        { "你好￠", false }, // talking is no handshake
+        { "[VerInf]|20090622￠", true },
+    };
+    for (const LateCase &c : cases) {
+        SCOPED_TRACE(c.said);
+        LinkSide a;
+        a.link.setHandshakeTimeout(300);
+        const quint16 port = freePort();
+        ASSERT_TRUE(a.link.listen(port, QStringLiteral("甲")));
+        RawPeer caller;
+        ASSERT_TRUE(caller.connectTo(port));
+        caller.write(wire(QString::fromUtf8(c.said)));
+        if (c.kept) {
+            QTest::qWait(900);
+            EXPECT_EQ(caller.socket.state(), QAbstractSocket::ConnectedState);
+            EXPECT_TRUE(a.link.linkUp());
+            EXPECT_FALSE(a.table.logText().contains(note));
+            continue;
+        }
+        EXPECT_TRUE(caller.closedByPeer());
+        EXPECT_TRUE(a.logEndsWith(note));
+        EXPECT_FALSE(a.link.linkUp());
+        EXPECT_TRUE(a.prompts.messages.isEmpty());
+    }
+}
+
+TEST(DirectLinkTest, APeerThatStopsReadingIsDroppedOnceTooMuchWaitsForIt)
+{
+    LinkSide a;
+    a.link.setWriteLimit(256 * 1024);
+    const quint16 port = freePort();
+    ASSERT_TRUE(a.link.listen(port, QStringLiteral("甲")));
+    QTcpSocket deaf; // never reads
+    deaf.setReadBufferSize(4096);
+    deaf.connectToHost(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(deaf.waitForConnected(5000));
+    ASSERT_TRUE(waitFor([&] { return a.link.linkUp(); }));
+    const QString chunk(64 * 1024, QLatin1Char('x'));
+    for (int i = 0; i < 2000 && a.link.linkUp(); ++i) {
+        a.link.sendText(chunk);
+        QTest::qWait(1);
+    }
+    EXPECT_FALSE(a.link.linkUp());
+    EXPECT_TRUE(a.logEndsWith(QStringLiteral("\r\n(tip: 对方长时间不接收数据，待发送的内容过多，已断开连接)")));
+    EXPECT_EQ(a.link.socketState(), int(QAbstractSocket::UnconnectedState));
+    a.link.sendText(chunk); // lost without harm
 }
 
 struct VersionCase
@@ -288,8 +477,13 @@ TEST(DirectLinkTest, ConnectorAnswersTheOfferWithItsVersionAnnouncementAndName)
     QTcpSocket *peer = server.nextPendingConnection();
     QByteArray received;
     QObject::connect(peer, &QIODevice::readyRead, [&] { received += peer->readAll(); });
-    peer->write(wire(QStringLiteral("[LinkOK]|20090622￠▓SetName:服▓￠")));
+    // A repeated offer is not answered again.
+    peer->write(wire(QStringLiteral("[LinkOK]|20090622￠▓SetName:服▓￠[LinkOK]|20090622￠")));
     EXPECT_TRUE(waitFor([&] { return received.endsWith(wire(QStringLiteral("▓SetName:乙▓￠"))); }));
+    peer->write(wire(QStringLiteral("[LinkOK]|20090622￠")));
+    QTest::qWait(100);
+    EXPECT_EQ(received.count(wire(QStringLiteral("[VerInf]|"))), 1);
+    EXPECT_EQ(received.count(wire(QStringLiteral("[☆]开启"))), 1);
     EXPECT_TRUE(received.startsWith(wire(QStringLiteral("[VerInf]|20090622￠[☆]开启"))));
     EXPECT_TRUE(waitFor([&] { return b.link.peerNickname() == QStringLiteral("服"); }));
     EXPECT_EQ(b.history.RoleMark, QStringLiteral("◎"));

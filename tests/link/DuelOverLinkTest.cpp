@@ -15,7 +15,7 @@ struct Copy
 {
     TableFixture t;
     OutgoingPath out { t.table, t.forbidden, t.settings };
-    DirectLink link { t.table, t.history, out, t.prompts };
+    DirectLink link { t.table, t.history, t.prompts };
     MirrorOperations mirror { t.table, t.ops };
     SentenceReader reader { t.table, t.history, t.ops, mirror };
 
@@ -23,8 +23,10 @@ struct Copy
     {
         t.history.RoleMark.clear();
         t.history.setSink([this](QString &text) { out.SendToPeer(text); });
-        out.setTransportMode(OutgoingPath::Direct);
-        reader.setTransportMode(OutgoingPath::Direct);
+        out.setTransportMode(TransportMode::Direct);
+        out.setTransport(&link);
+        wireDirectLink(out, link);
+        reader.setTransportMode(int(TransportMode::Direct));
         reader.attach();
     }
 

@@ -134,7 +134,7 @@ TEST_F(FrmnetTest, BackAndClosingReturnToTheWelcomeScreen)
     QSignalSpy welcome(&window, &Frmnet::backToWelcome);
     button("Command2")->click();
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(side.out.transportMode(), int(OutgoingPath::Trial));
+    EXPECT_EQ(side.out.transportMode(), TransportMode::Trial);
     EXPECT_EQ(welcome.count(), 1);
 
     window.show();

@@ -4,6 +4,7 @@
 #include "core/ForbiddenList.h"
 #include "core/Settings.h"
 #include "link/DirectLink.h"
+#include "link/LinkWiring.h"
 #include "link/OutgoingPath.h"
 #include "table/ActionHistory.h"
 #include "table/TableModel.h"
@@ -28,13 +29,15 @@ struct LinkSide
     Settings settings;
     ScriptedPrompts prompts;
     OutgoingPath out { table, forbidden, settings };
-    DirectLink link { table, history, out, prompts };
+    DirectLink link { table, history, prompts };
 
     LinkSide()
     {
         forbidden.ForbidTitle = Title;
         settings.phrases[10] = DuelStart;
-        out.setTransportMode(OutgoingPath::Direct);
+        out.setTransportMode(TransportMode::Direct);
+        out.setTransport(&link);
+        wireDirectLink(out, link);
     }
 
     void say(QString text) { out.SendToPeer(text); }

@@ -2,7 +2,7 @@
 
 #include "core/DataSecrets.h"
 #include "core/TextCipher.h"
-#include "link/ChatTransport.h"
+#include "link/PeerTransport.h"
 #include "link/WireFormat.h"
 
 #include <QRegularExpression>
@@ -11,24 +11,31 @@
 
 namespace {
 
-class RecordingChat : public ChatTransport
+class RecordingTransport : public PeerTransport
 {
 public:
     void sendText(const QString &text) override { sent.append(text); }
+    bool peerPresent() const override { return present; }
+    QString ownNickname() const override { return nickname; }
+    int connectionState() const override { return 3; }
     QStringList sent;
+    bool present = false;
+    QString nickname;
 };
 
 class OutgoingPathTest : public ::testing::Test
 {
 protected:
-    OutgoingPathTest()
+    OutgoingPathTest() { side.table.setLogText(QStringLiteral("旧日志")); }
+
+    void useChat()
     {
-        side.out.setChatTransport(&chat);
-        side.table.setLogText(QStringLiteral("旧日志"));
+        side.out.setTransportMode(TransportMode::ChatWindow);
+        side.out.setTransport(&chat);
     }
 
     LinkSide side;
-    RecordingChat chat;
+    RecordingTransport chat;
 };
 
 struct CleaningCase
@@ -47,7 +54,8 @@ TEST_F(OutgoingPathTest, CleaningDropsAddressesAndTheSiteWordInTrialPlayWithoutS
         { "QORVN", "" },
         { "◎→抽牌", "◎→抽牌" },
     };
-    side.out.setTransportMode(OutgoingPath::Trial);
+    side.out.setTransportMode(TransportMode::Trial);
+    side.out.setTransport(&chat);
     for (const CleaningCase &c : cases) {
         QString text = QString::fromUtf8(c.text);
         side.out.SendToPeer(text);
@@ -59,19 +67,20 @@ TEST_F(OutgoingPathTest, CleaningDropsAddressesAndTheSiteWordInTrialPlayWithoutS
 
 TEST_F(OutgoingPathTest, OnlyModesOneAndTwoSendAnything)
 {
+    side.out.setTransport(&chat);
     for (int mode : { 0, 3, -1, 100 }) {
-        side.out.setTransportMode(mode);
+        side.out.setTransportMode(TransportMode(mode));
         side.say(QStringLiteral("●→抽牌"));
     }
     EXPECT_TRUE(chat.sent.isEmpty());
     EXPECT_EQ(side.table.logText(), QStringLiteral("旧日志"));
 
-    side.out.setTransportMode(OutgoingPath::ChatWindow);
+    useChat();
     side.say(QStringLiteral("◎→看 http://x.com"));
     EXPECT_EQ(chat.sent, QStringList { QStringLiteral("◎→看 x") });
     EXPECT_EQ(side.table.logText(), QStringLiteral("旧日志")); // the chat display feeds the log
 
-    side.out.setChatTransport(nullptr);
+    side.out.setTransport(nullptr);
     side.say(QStringLiteral("●→抽牌"));
     EXPECT_EQ(chat.sent.size(), 1);
 }
@@ -89,9 +98,39 @@ TEST_F(OutgoingPathTest, DirectLinkEchoBeforeTheCheckIsMarkedUnverified)
     EXPECT_TRUE(side.out.netState().isEmpty());
 }
 
+struct DirectCase
+{
+    bool present; // the transport's peer has passed the handshake
+    const char *nickname;
+    const char *echo; // what the log gains
+    const char *sent;
+    const char *netState;
+};
+
+TEST_F(OutgoingPathTest, DirectModeEchoesWithTheOwnMarkAndSendsBulletsOnlyPastTheHandshake)
+{
+    const DirectCase cases[] = {
+        { false, "", "\r\n我的讯息：\r\n◎→抽牌(未进行验证)", "◎→抽牌", "" },
+        { true, "小明", "\r\n小明：\r\n◎→抽牌", "●→抽牌", "Net State :3" },
+    };
+    for (const DirectCase &c : cases) {
+        RecordingTransport direct;
+        direct.present = c.present;
+        direct.nickname = QString::fromUtf8(c.nickname);
+        side.out.setTransport(&direct);
+        side.table.setLogText(QStringLiteral("旧日志"));
+        QString text = QStringLiteral("◎→抽牌");
+        side.out.SendToPeer(text);
+        EXPECT_EQ(side.table.logText(), QStringLiteral("旧日志") + QString::fromUtf8(c.echo));
+        EXPECT_EQ(direct.sent, QStringList { QString::fromUtf8(c.sent) });
+        EXPECT_EQ(text, QString::fromUtf8(c.sent)); // the caller gets the text as sent
+        EXPECT_EQ(side.out.netState(), QString::fromUtf8(c.netState));
+    }
+}
+
 TEST_F(OutgoingPathTest, AnnouncementsCarryVersionTitleDuelPhraseAndTheChatClock)
 {
-    side.out.setTransportMode(OutgoingPath::ChatWindow);
+    useChat();
     side.out.OpenAnnouncement();
     side.table.chatClock = { 0, 5, 6 };
     side.out.CloseAnnouncement();

@@ -3,8 +3,8 @@
 #include "common/NumberReader.h"
 #include "core/Prompts.h"
 #include "link/DirectLink.h"
-#include "link/ui/FormWelcome.h"
 #include "link/OutgoingPath.h"
+#include "link/ui/FormWelcome.h"
 
 #include <QCloseEvent>
 #include <QFormLayout>
@@ -212,7 +212,7 @@ void Frmnet::goBack()
 {
     hide();
     emit backToWelcome();
-    m_out.setTransportMode(OutgoingPath::Trial);
+    m_out.setTransportMode(TransportMode::Trial);
 }
 
 void Frmnet::showListening(bool on)
