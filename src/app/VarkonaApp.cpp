@@ -39,11 +39,6 @@ VarkonaApp::VarkonaApp(ProgramFolder folder, Prompts &prompts, QStringList argum
     , m_out(m_table, m_startup.data().forbidden, m_settings)
     , m_mirror(m_table, m_ops)
     , m_reader(m_table, m_history, m_ops, m_mirror)
-    , m_tableCommands(CommandServices { TableServices { m_table, m_history, m_startup.data().cards,
-                                            m_startup.data().forbidden, m_folder, m_runLog, m_settings, m_deck,
-                                            m_loader, prompts },
-                          m_ops, m_dialogs, m_random, m_scheduler },
-          m_commands)
 {
     m_history.setSink([this](QString &text) { m_out.SendToPeer(text); });
     m_history.setSettings(m_settings);
@@ -74,8 +69,7 @@ bool VarkonaApp::start()
     LoadSettings(m_settings, m_folder);
     m_window = std::make_unique<frmmain>(TableServices { m_table, m_history, data.cards, data.forbidden, m_folder,
                                              m_runLog, m_settings, m_deck, m_loader, m_prompts },
-        m_ops, m_commands, m_recentDecks, data.DataVersion);
-    m_dialogs.setParentWindow(m_window.get());
+        m_ops, m_recentDecks, data.DataVersion);
     m_window->setWindowIcon(FormWelcome::icon());
     connect(m_window.get(), &frmmain::leaveRequested, this, &VarkonaApp::leaveTable);
     createLink();

@@ -11,11 +11,6 @@
 #include "link/OutgoingPath.h"
 #include "link/SentenceReader.h"
 #include "table/ActionHistory.h"
-#include "table/CommandTable.h"
-#include "table/MoveScheduler.h"
-#include "table/RandomSource.h"
-#include "table/commands/TableCommands.h"
-#include "table/ui/QtTableDialogs.h"
 #include "table/RecentDecks.h"
 #include "table/TableModel.h"
 #include "table/TableOperations.h"
@@ -91,12 +86,6 @@ private:
     MirrorOperations m_mirror;
     SentenceReader m_reader;
     RecentDecks m_recentDecks;
-    // The table commands the window's menus, buttons and shortcuts run.
-    QtTableDialogs m_dialogs;
-    RandomSource m_random;
-    MoveScheduler m_scheduler;
-    CommandTable m_commands;
-    TableCommands m_tableCommands;
     std::unique_ptr<frmmain> m_window;
     std::unique_ptr<FormWelcome> m_welcome;
     std::unique_ptr<DirectLink> m_link;
