@@ -12,7 +12,9 @@ RunLog::RunLog(QString path)
 
 bool RunLog::requested(const QStringList &arguments)
 {
-    return arguments.join(QLatin1Char(' ')).toLower().contains(QLatin1String("/check"));
+    // The program's own path (argv[0]) may well contain "/check" as a folder name; only the
+    // arguments after it are the switches.
+    return arguments.mid(1).join(QLatin1Char(' ')).toLower().contains(QLatin1String("/check"));
 }
 
 void RunLog::setEnabled(bool enabled)

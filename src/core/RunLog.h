@@ -10,7 +10,8 @@ class RunLog
 public:
     explicit RunLog(QString path);
 
-    // True when the command line, lower-cased, contains "/check".
+    // True when the arguments after the program's path (arguments[0], as
+    // QCoreApplication::arguments() gives them), lower-cased, contain "/check".
     static bool requested(const QStringList &arguments);
 
     // Switching on empties the file (creates it anew).

@@ -74,19 +74,25 @@ void addCustomPhrase(Settings &settings, const QString &text)
         settings.customPhrases.append(text);
 }
 
+// Both separators occur in the file and from the library; every later use (the folder check
+// here, the picture look-up at the table) joins paths with "/", so the folder is normalised
+// once, as it is read.
+QString normalFolder(QString folder)
+{
+    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return folder;
+}
+
 // A folder counts as a card picture folder when it holds the picture of card 1.
 bool holdsCardPictures(const QString &folder)
 {
-    if (folder.isEmpty())
-        return false;
-    QString path = folder;
-    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return QFileInfo(path + QLatin1String("/1.jpg")).isFile();
+    return !folder.isEmpty() && QFileInfo(folder + QLatin1String("/1.jpg")).isFile();
 }
 
 void resolveCardImagePath(Settings &settings, PictureFolderLibrary &library)
 {
-    const QString libraryFolder = library.GetCardImgDir();
+    settings.CardImagePath = normalFolder(settings.CardImagePath);
+    const QString libraryFolder = normalFolder(library.GetCardImgDir());
     if (!settings.CardImagePath.isEmpty()) {
         if (holdsCardPictures(settings.CardImagePath))
             library.SetCardImgDir(settings.CardImagePath);

@@ -55,7 +55,7 @@ struct Settings
     QString DefaultSetName;
     QString CardEditTool;
     QString DefaultSkin;
-    QString CardImagePath;
+    QString CardImagePath; // with "/" separators, whatever the file held
     QString DeckSavePath;
     int CardTipTime = 0;
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-// A skin name becomes part of a path; it must stay a plain name.
+// A skin name or skin folder becomes part of a path; it must stay a plain name.
 bool isPlainName(const QString &name)
 {
     return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QLatin1String(".."));
@@ -24,6 +24,10 @@ QString SkinPicture(const ProgramFolder &folder, const QString &skinName, const 
         const QString definition = folder.path(QStringLiteral("\\Data\\frm\\") + skinName + QStringLiteral(".ini"));
         if (QFileInfo::exists(definition))
             skinFolder = ProfileIni::readFile(definition, QStringLiteral("Skins"), QStringLiteral("foloder"));
+        // The folder comes from a file anyone can hand out with a skin: it is held to the
+        // same rule as the skin's name.
+        if (!isPlainName(skinFolder))
+            return {};
     }
     const QString places[]
         = { QStringLiteral("/data/frm/") + skinFolder + QLatin1Char('/'), QStringLiteral("/data/frm/") };
