@@ -1,3 +1,4 @@
+#include "app/QtTranslations.h"
 #include "app/VarkonaApp.h"
 #include "core/ui/QtPrompts.h"
 #include "link/ui/FormWelcome.h"
@@ -8,6 +9,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varkona"));
+    installQtTranslations(app);
     QApplication::setWindowIcon(FormWelcome::icon());
     // Closing the table only hides it; the program ends when the welcome screen closes.
     QApplication::setQuitOnLastWindowClosed(false);
