@@ -79,6 +79,15 @@ public:
     int opponentPhasePanel = 0; // status panel 5-11 the opponent's phase sank, 0 none
     bool deckTurnedOver = false;
 
+    // The hand-over to the placement dialog and the pile windows.
+    QString PendingCard;
+    int PendingChoice = 0; // mode * 10 + source; the top-X viewer's X
+    bool FromTopViewer = false;
+    bool PileViewerOpen = false;
+    // Set while an automatic placement runs, so a second one started meanwhile does nothing.
+    bool Summoning = false;
+    QString LastDrawn; // the card or cards drawn last
+
     int CurrentArea = 4;
     int SelectedSlot = 0;
 
