@@ -6,7 +6,6 @@
 #include "core/SkinPicture.h"
 #include "core/ui/frmSplash.h"
 #include "link/DirectLink.h"
-#include "link/LinkWiring.h"
 #include "link/ui/FormWelcome.h"
 #include "link/ui/Frmnet.h"
 #include "table/ui/frmmain.h"
@@ -30,28 +29,7 @@ VarkonaApp::VarkonaApp(ProgramFolder folder, Prompts &prompts, QStringList argum
     , m_arguments(std::move(arguments))
     , m_commandLine(CommandLine::parse(m_arguments))
     , m_startup(m_folder, prompts)
-    , m_runLog(m_folder.path(QStringLiteral("/runtimelog.log")))
-    , m_deck(m_startup.data().cards, m_startup.data().forbidden)
-    , m_loader(m_deck, m_table.piles, prompts, m_folder, [this] { return m_settings.DefaultSetName; })
-    , m_history(m_table, m_startup.data().cards)
-    , m_ops(TableServices { m_table, m_history, m_startup.data().cards, m_startup.data().forbidden, m_folder, m_runLog,
-          m_settings, m_deck, m_loader, prompts })
-    , m_out(m_table, m_startup.data().forbidden, m_settings)
-    , m_mirror(m_table, m_ops)
-    , m_reader(m_table, m_history, m_ops, m_mirror)
-{
-    m_history.setSink([this](QString &text) { m_out.SendToPeer(text); });
-    m_history.setSettings(m_settings);
-    m_reader.attach();
-    m_reader.chatLost = [this] { chatLost(); };
-    m_history.setNoteLookup([this](const QString &entry) {
-        for (const auto &pair : m_deck.DeckNotes()) {
-            if (pair.first == entry)
-                return pair.second;
-        }
-        return QString();
-    });
-}
+{ }
 
 VarkonaApp::~VarkonaApp() = default;
 
@@ -64,25 +42,26 @@ bool VarkonaApp::start()
     if (!m_startup.run())
         return false;
     StartupData &data = m_startup.data();
-    m_history.setForbidTitle(data.forbidden.ForbidTitle);
+    m_session = std::make_unique<DuelSession>(m_folder, DuelData { data.cards, data.forbidden }, m_prompts, m_dialogs);
+    m_session->reader().chatLost = [this] { chatLost(); };
 
-    LoadSettings(m_settings, m_folder);
-    m_window = std::make_unique<frmmain>(TableServices { m_table, m_history, data.cards, data.forbidden, m_folder,
-                                             m_runLog, m_settings, m_deck, m_loader, m_prompts },
-        m_ops, m_recentDecks, data.DataVersion);
+    LoadSettings(m_session->settings(), m_folder);
+    m_window = std::make_unique<frmmain>(
+        m_session->services(), m_session->operations(), m_session->commands(), m_recentDecks, data.DataVersion);
+    m_dialogs.setParentWindow(m_window.get());
     m_window->setWindowIcon(FormWelcome::icon());
     connect(m_window.get(), &frmmain::leaveRequested, this, &VarkonaApp::leaveTable);
     createLink();
     if (!formLoad())
         return false;
     QString error;
-    if (!SaveSettings(m_settings, m_folder, &error))
-        m_runLog.write(QStringLiteral("设置保存失败：") + error);
-    ApplySettings(m_settings, m_folder, m_window.get());
+    if (!SaveSettings(m_session->settings(), m_folder, &error))
+        m_session->runLog().write(QStringLiteral("设置保存失败：") + error);
+    ApplySettings(m_session->settings(), m_folder, m_window.get());
     m_window->hide();
 
     if (!m_commandLine.deck.isEmpty())
-        m_loader.reload(m_commandLine.deck);
+        m_session->loader().reload(m_commandLine.deck);
     if (m_commandLine.trial)
         startTrial();
     else if (m_commandLine.listenPort != 0 || !m_commandLine.connectHost.isEmpty())
@@ -98,56 +77,54 @@ bool VarkonaApp::formLoad()
     QApplication::processEvents();
     splash.showAndPaint();
 
-    m_ops.InputF5 = false;
-    m_ops.dealing = false;
+    m_session->operations().InputF5 = false;
+    m_session->operations().dealing = false;
     if (QClipboard *clipboard = QGuiApplication::clipboard())
         clipboard->clear();
     m_window->hide();
     m_window->setWindowTitle(QStringLiteral("TessaraVarkona Version ") + ProgramInfo::VersionText + QLatin1Char(' '));
-    m_table.setLogText(QString());
+    m_session->table().setLogText(QString());
 
-    m_runLog.setEnabled(RunLog::requested(m_arguments));
-    m_runLog.write(QStringLiteral("开启VKA，系统文件校验"));
+    m_session->runLog().setEnabled(RunLog::requested(m_arguments));
+    m_session->runLog().write(QStringLiteral("开启VKA，系统文件校验"));
     QFile::remove(m_folder.path(QStringLiteral("/data/TempSave.txt")));
     DataFiles::cfilemk(m_folder.path(QStringLiteral("/data/diyimg/")));
     DataFiles::cfilemk(m_folder.path(QStringLiteral("/data/deck/")));
     for (const char *required : { "/data/forbid.dll", "/data/allcards.dll", "/data/config.dll", "/data/sysdata.dll" }) {
-        if (!DataFiles::cfileac(m_folder.path(QString::fromLatin1(required)), m_runLog, m_prompts)) {
+        if (!DataFiles::cfileac(m_folder.path(QString::fromLatin1(required)), m_session->runLog(), m_prompts)) {
             splash.hide();
             return false;
         }
     }
-    m_runLog.write(QStringLiteral("读取卡片资料库，初始化攻击自定义语"));
-    m_runLog.write(QStringLiteral("VKA系统初始化"));
-    m_ops.NewTable();
-    m_runLog.write(QStringLiteral("VKA正在为你准备决斗盘"));
+    m_session->runLog().write(QStringLiteral("读取卡片资料库，初始化攻击自定义语"));
+    m_session->runLog().write(QStringLiteral("VKA系统初始化"));
+    m_session->operations().NewTable();
+    m_session->runLog().write(QStringLiteral("VKA正在为你准备决斗盘"));
 
     QApplication::processEvents();
     splash.hide();
     QApplication::processEvents();
-    m_welcome = std::make_unique<FormWelcome>([this] { return m_loader.SelectedDeckName(); });
+    m_welcome = std::make_unique<FormWelcome>([this] { return m_session->loader().SelectedDeckName(); });
     connect(m_welcome.get(), &FormWelcome::trialClicked, this, &VarkonaApp::startTrial);
     connect(m_welcome.get(), &FormWelcome::directLinkClicked, this, &VarkonaApp::startDirectLink);
     connect(m_welcome.get(), &FormWelcome::closing, this, &VarkonaApp::closeWelcome);
     if (!m_commandLine.trial && m_commandLine.listenPort == 0 && m_commandLine.connectHost.isEmpty())
         showWelcome();
-    m_window->setStatusBarHidden(m_settings.switchOn(10));
+    m_window->setStatusBarHidden(m_session->settings().switchOn(10));
     return true;
 }
 
 void VarkonaApp::createLink()
 {
-    m_link = std::make_unique<DirectLink>(m_table, m_history, m_prompts);
-    wireDirectLink(m_out, *m_link);
-    m_linkWindow = std::make_unique<Frmnet>(*m_link, m_out, m_prompts,
-        [this] { return SkinPicture(m_folder, m_settings.DefaultSkin, QStringLiteral("ModeSet")); });
+    m_linkWindow = std::make_unique<Frmnet>(m_session->link(), m_session->out(), m_prompts,
+        [this] { return SkinPicture(m_folder, m_session->settings().DefaultSkin, QStringLiteral("ModeSet")); });
     m_linkWindow->setWindowIcon(FormWelcome::icon());
     connect(m_linkWindow.get(), &Frmnet::showTable, m_window.get(), &QWidget::show);
     connect(m_linkWindow.get(), &Frmnet::hideTable, m_window.get(), &QWidget::hide);
     connect(m_linkWindow.get(), &Frmnet::backToWelcome, this, &VarkonaApp::showWelcome);
-    connect(m_window.get(), &frmmain::reconnectRequested, m_link.get(), &DirectLink::ReConn);
-    connect(m_link.get(), &DirectLink::flashTable, this, [this] { QApplication::alert(m_window.get()); });
-    connect(&m_out, &OutgoingPath::netStateChanged, this, [this](const QString &text) {
+    connect(m_window.get(), &frmmain::reconnectRequested, &m_session->link(), &DirectLink::ReConn);
+    connect(&m_session->link(), &DirectLink::flashTable, this, [this] { QApplication::alert(m_window.get()); });
+    connect(&m_session->out(), &OutgoingPath::netStateChanged, this, [this](const QString &text) {
         if (QLabel *label = m_window->NetWrok()) {
             label->setText(text);
             label->adjustSize();
@@ -157,16 +134,14 @@ void VarkonaApp::createLink()
 
 void VarkonaApp::setMode(TransportMode mode)
 {
-    m_out.setTransportMode(mode);
-    m_out.setTransport(mode == TransportMode::Direct ? m_link.get() : nullptr);
-    m_reader.setTransportMode(int(mode));
+    m_session->setTransportMode(mode);
 }
 
 void VarkonaApp::showWelcome()
 {
     if (!m_welcomeLoaded) {
         m_welcomeLoaded = true;
-        m_runLog.write(QStringLiteral("禁限卡表检查。"));
+        m_session->runLog().write(QStringLiteral("禁限卡表检查。"));
     }
     setMode(TransportMode::Trial);
     m_welcome->show();
@@ -174,14 +149,14 @@ void VarkonaApp::showWelcome()
 
 void VarkonaApp::deckCheck()
 {
-    m_loader.reload(m_loader.SelectedDeckName());
-    if (m_loader.DeckAccepted() && !m_loader.SelectedDeckName().isEmpty()) {
-        m_recentDecks.record(m_loader.SelectedDeckName());
-        m_table.notify();
+    m_session->loader().reload(m_session->loader().SelectedDeckName());
+    if (m_session->loader().DeckAccepted() && !m_session->loader().SelectedDeckName().isEmpty()) {
+        m_recentDecks.record(m_session->loader().SelectedDeckName());
+        m_session->table().notify();
     }
-    if (m_deck.pile(WorkingDeck::Main).Count() == 0) {
+    if (m_session->deck().pile(WorkingDeck::Main).Count() == 0) {
         m_prompts.message(QStringLiteral("你还未选择卡组"));
-        m_table.appendLog(CrLf + QStringLiteral("当前未选择任何卡组"));
+        m_session->table().appendLog(CrLf + QStringLiteral("当前未选择任何卡组"));
     }
     m_welcome->hide();
     m_window->hide();
@@ -193,7 +168,7 @@ void VarkonaApp::startTrial()
     setMode(TransportMode::Trial);
     m_welcome->hide();
     m_window->show();
-    m_table.setLogText(CrLf + QStringLiteral("当前未选择任何模式"));
+    m_session->table().setLogText(CrLf + QStringLiteral("当前未选择任何模式"));
 }
 
 void VarkonaApp::startDirectLink()
@@ -229,29 +204,29 @@ void VarkonaApp::linkFromCommandLine()
 void VarkonaApp::chatLost()
 {
     m_prompts.message(QStringLiteral("您的QQ可能已经断线，VKA即将关闭"));
-    m_out.CloseAnnouncement();
+    m_session->out().CloseAnnouncement();
     emit finished();
 }
 
 void VarkonaApp::leaveTable()
 {
-    m_out.CloseAnnouncement();
+    m_session->out().CloseAnnouncement();
     if (transportMode() == TransportMode::Direct)
-        m_link->takeDown();
+        m_session->link().takeDown();
     showWelcome();
-    m_loader.removeTempSave();
+    m_session->loader().removeTempSave();
     QString error;
-    if (!SaveSettings(m_settings, m_folder, &error))
+    if (!SaveSettings(m_session->settings(), m_folder, &error))
         m_prompts.message(QStringLiteral("设置无法保存：") + error);
     m_window->hide();
 }
 
 void VarkonaApp::closeWelcome()
 {
-    if (m_settings.switchOn(6) && !m_loader.SelectedDeckName().isEmpty()) {
-        m_settings.DefaultSetName = m_loader.SelectedDeckName();
+    if (m_session->settings().switchOn(6) && !m_session->loader().SelectedDeckName().isEmpty()) {
+        m_session->settings().DefaultSetName = m_session->loader().SelectedDeckName();
         QString error;
-        if (!SaveSettings(m_settings, m_folder, &error))
+        if (!SaveSettings(m_session->settings(), m_folder, &error))
             m_prompts.message(QStringLiteral("设置无法保存：") + error);
     }
     emit finished();

@@ -3,17 +3,9 @@
 #include "app/CommandLine.h"
 #include "app/Startup.h"
 #include "common/ProgramFolder.h"
-#include "core/RunLog.h"
-#include "core/Settings.h"
-#include "decks/DeckLoader.h"
-#include "decks/WorkingDeck.h"
-#include "link/MirrorOperations.h"
-#include "link/OutgoingPath.h"
-#include "link/SentenceReader.h"
-#include "table/ActionHistory.h"
+#include "link/DuelSession.h"
 #include "table/RecentDecks.h"
-#include "table/TableModel.h"
-#include "table/TableOperations.h"
+#include "table/ui/QtTableDialogs.h"
 
 #include <QObject>
 #include <QStringList>
@@ -39,16 +31,18 @@ public:
     // been told why).
     bool start();
 
-    TransportMode transportMode() const { return m_out.transportMode(); }
-    TableModel &table() { return m_table; }
-    TableOperations &operations() { return m_ops; }
-    DeckLoader &loader() { return m_loader; }
-    Settings &settings() { return m_settings; }
+    // The duel copy the windows show; it exists once start-up has read the data.
+    DuelSession &session() { return *m_session; }
+    TransportMode transportMode() const { return m_session->transportMode(); }
+    TableModel &table() { return m_session->table(); }
+    TableOperations &operations() { return m_session->operations(); }
+    DeckLoader &loader() { return m_session->loader(); }
+    Settings &settings() { return m_session->settings(); }
     frmmain &window() { return *m_window; }
     FormWelcome &welcome() { return *m_welcome; }
     Frmnet &linkWindow() { return *m_linkWindow; }
-    DirectLink &directLink() { return *m_link; }
-    const RunLog &runLog() const { return m_runLog; }
+    DirectLink &directLink() { return m_session->link(); }
+    const RunLog &runLog() { return m_session->runLog(); }
 
     // The welcome screen's choices and the table's way back.
     void startTrial();
@@ -75,20 +69,11 @@ private:
     QStringList m_arguments;
     CommandLine m_commandLine;
     Startup m_startup;
-    Settings m_settings;
-    RunLog m_runLog;
-    TableModel m_table;
-    WorkingDeck m_deck;
-    DeckLoader m_loader;
-    ActionHistory m_history;
-    TableOperations m_ops;
-    OutgoingPath m_out;
-    MirrorOperations m_mirror;
-    SentenceReader m_reader;
     RecentDecks m_recentDecks;
+    QtTableDialogs m_dialogs;
+    std::unique_ptr<DuelSession> m_session;
     std::unique_ptr<frmmain> m_window;
     std::unique_ptr<FormWelcome> m_welcome;
-    std::unique_ptr<DirectLink> m_link;
     std::unique_ptr<Frmnet> m_linkWindow;
     bool m_welcomeLoaded = false;
 };

@@ -4,6 +4,8 @@
 #include "common/GbkCodec.h"
 #include "link/WireFormat.h"
 
+#include "InstalledCopy.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QTcpServer>
@@ -14,20 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Copies the assembled installation so the program's own writes stay in the temporary folder.
-bool copyFolder(const QString &from, const QString &to)
-{
-    QDir source(from);
-    if (!QDir().mkpath(to))
-        return false;
-    for (const QFileInfo &entry : source.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        const QString target = to + QLatin1Char('/') + entry.fileName();
-        if (entry.isDir() ? !copyFolder(entry.filePath(), target) : !QFile::copy(entry.filePath(), target))
-            return false;
-    }
-    return true;
-}
 
 quint16 freePort()
 {
@@ -44,7 +32,7 @@ protected:
         const QString build = qEnvironmentVariable("VARKONA_BUILD_DIR");
         if (build.isEmpty())
             GTEST_SKIP() << "VARKONA_BUILD_DIR is not set (run through ctest)";
-        ASSERT_TRUE(copyFolder(build + QStringLiteral("/varkona"), folder.path()));
+        ASSERT_TRUE(InstalledCopy::copyFolder(build + QStringLiteral("/varkona"), folder.path()));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         program.setProcessEnvironment(env);

@@ -2,6 +2,7 @@
 // for checks from outside. Prints UTF-8; exits non-zero on failure.
 
 #include "DeckCommand.h"
+#include "DuelCommand.h"
 #include "common/ProgramFolder.h"
 #include "core/CardDatabase.h"
 #include "core/CardPictures.h"
@@ -50,7 +51,8 @@ int usage()
                                "  vkatool md5 file PATH\n"
                                "  vkatool verify FOLDER\n"
                                "  vkatool card FOLDER TEXT\n"
-                               "  vkatool deck FOLDER DECKFILE"));
+                               "  vkatool deck FOLDER DECKFILE\n"
+                               "  vkatool duel FOLDER SCRIPT"));
 }
 
 const DataSecrets &secrets()
@@ -175,6 +177,7 @@ int main(int argc, char **argv)
         { QStringLiteral("verify"), verify },
         { QStringLiteral("card"), card },
         { QStringLiteral("deck"), runDeckCommand },
+        { QStringLiteral("duel"), runDuelCommand },
     };
     const auto command = commands.find(args.takeFirst());
     if (command == commands.end())

@@ -1,0 +1,227 @@
+#include "link/DuelScript.h"
+
+#include "core/DataSecrets.h"
+#include "link/DuelSession.h"
+#include "link/DuelState.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QTcpServer>
+#include <QTimer>
+
+namespace {
+
+// A copy is idle once nothing has changed on either table for this long.
+constexpr int QuietMs = 150;
+constexpr int WaitLimitMs = 20000;
+
+// One turn of the event loop that also sleeps a little when there is nothing to do.
+void spin(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    return probe.serverPort();
+}
+
+} // namespace
+
+struct DuelScript::Copy
+{
+    StartupData data;
+    ScriptedAnswers answers;
+    std::unique_ptr<DuelSession> session;
+};
+
+DuelScript::DuelScript(ProgramFolder folder, QObject *parent)
+    : QObject(parent)
+    , m_folder(std::move(folder))
+{ }
+
+DuelScript::~DuelScript() = default;
+
+DuelSession &DuelScript::copy(int index)
+{
+    return *m_copies.at(index)->session;
+}
+
+bool DuelScript::fail(const QString &message)
+{
+    m_error = m_lineNumber > 0 ? QStringLiteral("line %1: %2").arg(m_lineNumber).arg(message) : message;
+    return false;
+}
+
+bool DuelScript::start()
+{
+    for (auto &copy : m_copies) {
+        copy = std::make_unique<Copy>();
+        const QString failure = copy->data.loadCheckedData(m_folder, DataSecrets::defaults());
+        if (!failure.isEmpty())
+            return fail(failure);
+        copy->session = std::make_unique<DuelSession>(
+            m_folder, DuelData { copy->data.cards, copy->data.forbidden }, copy->answers, copy->answers, this);
+        DuelSession &session = *copy->session;
+        LoadSettings(session.settings(), m_folder);
+        ApplySettings(session.settings(), m_folder);
+        session.operations().NewTable();
+        session.setTransportMode(TransportMode::Direct);
+        connect(&session.table(), &TableModel::changed, this, [this] { ++m_changes; });
+        connect(&session.table(), &TableModel::logChanged, this, [this] { ++m_changes; });
+    }
+    return bringLinkUp();
+}
+
+bool DuelScript::bringLinkUp()
+{
+    DirectLink &listener = copy(0).link();
+    DirectLink &caller = copy(1).link();
+    for (int attempt = 0; attempt < 10 && listener.listeningPort() == 0; ++attempt) {
+        const quint16 port = freePort();
+        if (port > DirectLink::LowestRefusedPort)
+            listener.listen(port, QStringLiteral("A"));
+    }
+    if (listener.listeningPort() == 0)
+        return fail(QStringLiteral("no free port to listen on"));
+    caller.connectTo(QStringLiteral("127.0.0.1"), listener.listeningPort(), QStringLiteral("B"));
+    QElapsedTimer clock;
+    clock.start();
+    while (!(listener.linkUp() && caller.linkUp()) && clock.elapsed() < WaitLimitMs)
+        spin(5);
+    if (!(listener.linkUp() && caller.linkUp()))
+        return fail(QStringLiteral("the link did not come up"));
+    return waitIdle();
+}
+
+bool DuelScript::waitIdle()
+{
+    QElapsedTimer total;
+    total.start();
+    QElapsedTimer quiet;
+    quiet.start();
+    quint64 seen = m_changes;
+    while (total.elapsed() < WaitLimitMs) {
+        spin(5);
+        if (m_changes != seen) {
+            seen = m_changes;
+            quiet.restart();
+        }
+        const bool pending = !copy(0).scheduler().idle() || !copy(1).scheduler().idle();
+        if (pending)
+            quiet.restart();
+        else if (quiet.elapsed() >= QuietMs)
+            return true;
+    }
+    return fail(QStringLiteral("the copies did not come to rest"));
+}
+
+bool DuelScript::run(const QStringList &lines)
+{
+    for (const QString &line : lines) {
+        if (!runLine(line))
+            return false;
+    }
+    return true;
+}
+
+bool DuelScript::runLine(const QString &line)
+{
+    ++m_lineNumber;
+    QString error;
+    const DuelScriptStep step = DuelScriptStep::parse(line, &error);
+    if (!error.isEmpty())
+        return fail(error);
+    return runStep(step);
+}
+
+bool DuelScript::runStep(const DuelScriptStep &step)
+{
+    switch (step.kind) {
+    case DuelScriptStep::None:
+        return true;
+    case DuelScriptStep::Seed:
+        copy(0).random().seed(step.words.at(0).toUInt());
+        copy(1).random().seed(step.words.at(0).toUInt() + 1);
+        return true;
+    case DuelScriptStep::Wait:
+        return waitIdle();
+    case DuelScriptStep::State:
+        if (print)
+            print(stateLine());
+        return true;
+    default:
+        break;
+    }
+    DuelSession &session = copy(step.copy);
+    switch (step.kind) {
+    case DuelScriptStep::Deck:
+        session.loader().reload(step.words.at(0));
+        if (session.loader().SelectedDeckName() != step.words.at(0) || !session.loader().DeckAccepted())
+            return fail(QStringLiteral("deck \"%1\" was not accepted").arg(step.words.at(0)));
+        return true;
+    case DuelScriptStep::Select:
+        return select(session, step.words);
+    case DuelScriptStep::Press:
+        return press(session, step.words.at(0));
+    case DuelScriptStep::Answer:
+        m_copies.at(step.copy)->answers.queue(step.words.at(0));
+        return true;
+    case DuelScriptStep::Type:
+        if (!session.commands().enterText(step.words.at(0), step.words.at(1)))
+            return fail(QStringLiteral("no text box \"%1\"").arg(step.words.at(0)));
+        return true;
+    case DuelScriptStep::Drag:
+        return fail(QStringLiteral("no card can be dragged there"));
+    case DuelScriptStep::InWindow:
+        return fail(QStringLiteral("no window \"%1\" is open").arg(step.words.at(0)));
+    default:
+        return fail(QStringLiteral("cannot run this step"));
+    }
+}
+
+bool DuelScript::select(DuelSession &session, const QStringList &words)
+{
+    bool ok = false;
+    const int n = words.at(1).toInt(&ok);
+    TableModel &t = session.table();
+    TableOperations &ops = session.operations();
+    const QString &where = words.at(0);
+    if (ok && where == QLatin1String("own") && n >= 0 && n < TableModel::FieldSlots && !t.own(n).isEmpty())
+        ops.clickOwnSlot(n);
+    else if (ok && where == QLatin1String("hand") && n >= 1 && n <= t.HandCount())
+        ops.clickOwnSlot(TableModel::FieldSlots - 1 + n);
+    else if (ok && where == QLatin1String("opponent") && t.hasOpponentSlot(n) && !t.opponent(n).isEmpty())
+        ops.clickOpponentSlot(n);
+    else if (ok && where == QLatin1String("pile") && n >= 0 && n < TableModel::PileImages)
+        ops.clickPile(n);
+    else
+        return fail(QStringLiteral("nothing to select at \"%1 %2\"").arg(where, words.at(1)));
+    return true;
+}
+
+bool DuelScript::press(DuelSession &session, const QString &name)
+{
+    const TableCommand *command = session.commands().find(name);
+    if (!command)
+        return fail(QStringLiteral("unknown command \"%1\"").arg(name));
+    if (!command->isEnabled())
+        return fail(QStringLiteral("\"%1\" is not enabled now").arg(name));
+    command->run();
+    return true;
+}
+
+QString DuelScript::stateLine()
+{
+    const QJsonObject state { { QStringLiteral("A"),
+                                  DuelStateJson(copy(0).table(), m_copies[0]->answers.takeMessages()) },
+        { QStringLiteral("B"), DuelStateJson(copy(1).table(), m_copies[1]->answers.takeMessages()) } };
+    return QString::fromUtf8(QJsonDocument(state).toJson(QJsonDocument::Compact));
+}

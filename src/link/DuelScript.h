@@ -1,0 +1,58 @@
+#pragma once
+
+#include "common/ProgramFolder.h"
+#include "core/StartupData.h"
+#include "link/DuelScriptStep.h"
+#include "link/ScriptedAnswers.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class DuelSession;
+
+// Two copies of the duel, A and B, on one installation, without windows, each with its own
+// settings, linked by the direct link over loopback (A listens, B connects) and driven by the
+// lines of a duel script.
+class DuelScript : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DuelScript(ProgramFolder folder, QObject *parent = nullptr);
+    ~DuelScript() override;
+
+    // Loads both copies and brings the link up. False with error() set when it fails.
+    bool start();
+    // Runs the lines in order; false at the first line that cannot be run, with error()
+    // naming it.
+    bool run(const QStringList &lines);
+    // Runs one line.
+    bool runLine(const QString &line);
+
+    const QString &error() const { return m_error; }
+    DuelSession &copy(int index);
+    // Each "state" line writes one JSON line here.
+    std::function<void(const QString &line)> print;
+
+    // Until each copy has read all that the other sent and no timer-driven move is pending.
+    bool waitIdle();
+
+private:
+    struct Copy;
+
+    bool fail(const QString &message);
+    bool runStep(const DuelScriptStep &step);
+    bool select(DuelSession &session, const QStringList &words);
+    bool press(DuelSession &session, const QString &name);
+    bool bringLinkUp();
+    QString stateLine();
+
+    ProgramFolder m_folder;
+    std::array<std::unique_ptr<Copy>, 2> m_copies;
+    QString m_error;
+    int m_lineNumber = 0;
+    quint64 m_changes = 0;
+};

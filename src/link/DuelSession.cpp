@@ -1,0 +1,57 @@
+#include "link/DuelSession.h"
+
+#include "core/ForbiddenList.h"
+#include "link/LinkWiring.h"
+#include "table/TableDialogs.h"
+
+DuelSession::DuelSession(
+    const ProgramFolder &folder, DuelData data, Prompts &prompts, TableDialogs &dialogs, QObject *parent)
+    : QObject(parent)
+    , m_folder(folder)
+    , m_data(data)
+    , m_prompts(prompts)
+    , m_dialogs(dialogs)
+    , m_runLog(m_folder.path(QStringLiteral("/runtimelog.log")))
+    , m_deck(data.cards, data.forbidden)
+    , m_loader(m_deck, m_table.piles, prompts, m_folder, [this] { return m_settings.DefaultSetName; })
+    , m_history(m_table, data.cards)
+    , m_ops(services())
+    , m_out(m_table, data.forbidden, m_settings)
+    , m_mirror(m_table, m_ops)
+    , m_reader(m_table, m_history, m_ops, m_mirror)
+    , m_link(m_table, m_history, prompts)
+    , m_tableCommands(CommandServices { services(), m_ops, dialogs, m_random, m_scheduler }, m_commands)
+{
+    m_history.setSink([this](QString &text) { m_out.SendToPeer(text); });
+    m_history.setSettings(m_settings);
+    m_history.setForbidTitle(data.forbidden.ForbidTitle);
+    m_history.setNoteLookup([this](const QString &entry) { return noteOf(entry); });
+    m_ops.showDeckError = [this](const QString &report) { m_dialogs.showDeckError(report); };
+    m_ops.random = &m_random;
+    m_reader.attach();
+    wireDirectLink(m_out, m_link);
+}
+
+DuelSession::~DuelSession() = default;
+
+TableServices DuelSession::services()
+{
+    return TableServices { m_table, m_history, m_data.cards, m_data.forbidden, m_folder, m_runLog, m_settings, m_deck,
+        m_loader, m_prompts };
+}
+
+void DuelSession::setTransportMode(TransportMode mode)
+{
+    m_out.setTransportMode(mode);
+    m_out.setTransport(mode == TransportMode::Direct ? &m_link : nullptr);
+    m_reader.setTransportMode(int(mode));
+}
+
+QString DuelSession::noteOf(const QString &entry) const
+{
+    for (const auto &pair : m_deck.DeckNotes()) {
+        if (pair.first == entry)
+            return pair.second;
+    }
+    return QString();
+}

@@ -1,0 +1,161 @@
+// Scripted duels: how a script line is read, and two copies over a real loopback link driven
+// by a script on the assembled sample installation.
+
+#include "link/DuelScript.h"
+#include "link/DuelSession.h"
+#include "link/MirrorPromise.h"
+
+#include "InstalledCopy.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct StepCase
+{
+    const char *line;
+    DuelScriptStep::Kind kind;
+    int copy;
+    QStringList words;
+};
+
+class StepParse : public ::testing::TestWithParam<StepCase>
+{
+};
+
+TEST_P(StepParse, TakesALineApart)
+{
+    const StepCase &c = GetParam();
+    QString error;
+    const DuelScriptStep step = DuelScriptStep::parse(QString::fromUtf8(c.line), &error);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(step.kind, c.kind);
+    EXPECT_EQ(step.copy, c.copy);
+    EXPECT_EQ(step.words, c.words);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, StepParse,
+    ::testing::Values(StepCase { "", DuelScriptStep::None, -1, {} },
+        StepCase { "   # only a comment", DuelScriptStep::None, -1, {} },
+        StepCase { "seed 42", DuelScriptStep::Seed, -1, { QStringLiteral("42") } },
+        StepCase { "wait  # settle", DuelScriptStep::Wait, -1, {} },
+        StepCase { "state", DuelScriptStep::State, -1, {} },
+        StepCase { "A deck 烈焰战团", DuelScriptStep::Deck, 0, { QStringLiteral("烈焰战团") } },
+        StepCase { "B select hand 3", DuelScriptStep::Select, 1, { QStringLiteral("hand"), QStringLiteral("3") } },
+        StepCase { "A press mnuSend(1)", DuelScriptStep::Press, 0, { QStringLiteral("mnuSend(1)") } },
+        StepCase {
+            "A press 己方场地信息统计 # caption", DuelScriptStep::Press, 0, { QStringLiteral("己方场地信息统计") } },
+        StepCase { "B answer 第 #1 号", DuelScriptStep::Answer, 1, { QStringLiteral("第 #1 号") } },
+        StepCase { "B answer", DuelScriptStep::Answer, 1, { QString() } },
+        StepCase {
+            "A type TXT_LP -1000*2", DuelScriptStep::Type, 0, { QStringLiteral("TXT_LP"), QStringLiteral("-1000*2") } },
+        StepCase { "A drag own 6 pile 1", DuelScriptStep::Drag, 0,
+            { QStringLiteral("own"), QStringLiteral("6"), QStringLiteral("pile"), QStringLiteral("1") } },
+        StepCase { "A in frmstack press 复位", DuelScriptStep::InWindow, 0,
+            { QStringLiteral("frmstack"), QStringLiteral("press"), QStringLiteral("复位") } }));
+
+TEST(StepParse, RefusesWhatItCannotRead)
+{
+    for (const char *line : { "C press mnuDraw", "A jump", "seed", "seed x", "wait now", "A select own", "A press",
+             "A drag own 6", "state A" }) {
+        QString error;
+        DuelScriptStep::parse(QString::fromUtf8(line), &error);
+        EXPECT_FALSE(error.isEmpty()) << line;
+    }
+}
+
+class DuelScriptRun : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (installation.path().isEmpty())
+            GTEST_SKIP() << "VARKONA_BUILD_DIR is not set (run through ctest)";
+        script = std::make_unique<DuelScript>(ProgramFolder(installation.path()));
+        script->print = [this](const QString &line) { printed << line; };
+        ASSERT_TRUE(script->start()) << script->error().toStdString();
+    }
+
+    bool run(const QStringList &lines) { return script->run(lines); }
+    QJsonObject lastState() const { return QJsonDocument::fromJson(printed.last().toUtf8()).object(); }
+
+    InstalledCopy installation;
+    std::unique_ptr<DuelScript> script;
+    QStringList printed;
+};
+
+TEST_F(DuelScriptRun, DealsBothCopiesAndKeepsTheMirrorPromise)
+{
+    ASSERT_TRUE(run({ QStringLiteral("seed 7"), QStringLiteral("A deck 烈焰战团"), QStringLiteral("B deck 潮汐秘仪"),
+        QStringLiteral("A press imgfir"), QStringLiteral("B press 后攻"), QStringLiteral("wait"),
+        QStringLiteral("state") }))
+        << script->error().toStdString();
+    const QJsonObject a = lastState().value(QStringLiteral("A")).toObject();
+    EXPECT_EQ(a.value(QStringLiteral("own")).toObject().value(QStringLiteral("hand")).toArray().size(), 5);
+    EXPECT_EQ(a.value(QStringLiteral("opponent")).toObject().value(QStringLiteral("hand")).toInt(), 5);
+    EXPECT_EQ(a.value(QStringLiteral("own")).toObject().value(QStringLiteral("field")).toArray().size(), 11);
+    EXPECT_EQ(MirrorDifferences(script->copy(0).table(), script->copy(1).table()), QStringList());
+    EXPECT_EQ(MirrorDifferences(script->copy(1).table(), script->copy(0).table()), QStringList());
+}
+
+TEST_F(DuelScriptRun, TheSameSeedDealsTheSameHands)
+{
+    ASSERT_TRUE(run({ QStringLiteral("seed 11"), QStringLiteral("A deck 烈焰战团"), QStringLiteral("A press imgfir"),
+        QStringLiteral("wait"), QStringLiteral("state") }));
+    const QJsonValue first = lastState().value(QStringLiteral("A")).toObject().value(QStringLiteral("own"));
+
+    DuelScript again { ProgramFolder(installation.path()) };
+    QStringList printedAgain;
+    again.print = [&](const QString &line) { printedAgain << line; };
+    ASSERT_TRUE(again.start());
+    ASSERT_TRUE(again.run({ QStringLiteral("seed 11"), QStringLiteral("A deck 烈焰战团"),
+        QStringLiteral("A press imgfir"), QStringLiteral("wait"), QStringLiteral("state") }));
+    const QJsonObject state = QJsonDocument::fromJson(printedAgain.last().toUtf8()).object();
+    EXPECT_EQ(state.value(QStringLiteral("A")).toObject().value(QStringLiteral("own")), first);
+}
+
+TEST_F(DuelScriptRun, MessagesAreReportedOnceWithTheNextState)
+{
+    ASSERT_TRUE(run({
+                    QStringLiteral("A deck 没有这个卡组"),
+                })
+        || true);
+    printed.clear();
+    ASSERT_TRUE(script->run({ QStringLiteral("state"), QStringLiteral("state") }));
+    ASSERT_EQ(printed.size(), 2);
+    const auto messages = [&](int i) {
+        return QJsonDocument::fromJson(printed[i].toUtf8())
+            .object()
+            .value(QStringLiteral("A"))
+            .toObject()
+            .value(QStringLiteral("messages"))
+            .toArray();
+    };
+    EXPECT_FALSE(messages(0).isEmpty());
+    EXPECT_TRUE(messages(1).isEmpty());
+}
+
+TEST_F(DuelScriptRun, StopsAtTheFirstLineItCannotRun)
+{
+    struct Case
+    {
+        QString line;
+        QString error;
+    };
+    const Case cases[] = { { QStringLiteral("A press 没有的命令"), QStringLiteral("line 1: unknown command") },
+        { QStringLiteral("A select own 6"), QStringLiteral("line 1: nothing to select") },
+        { QStringLiteral("B type NoSuchBox 12"), QStringLiteral("line 1: no text box") },
+        { QStringLiteral("A fly away"), QStringLiteral("line 1: unknown step") } };
+    for (const Case &c : cases) {
+        DuelScript fresh { ProgramFolder(installation.path()) };
+        ASSERT_TRUE(fresh.start());
+        EXPECT_FALSE(fresh.run({ c.line, QStringLiteral("state") })) << c.line.toStdString();
+        EXPECT_TRUE(fresh.error().startsWith(c.error)) << fresh.error().toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+// The mirror promise under random play: seeded random command sequences on both copies over
+// the real link; once the link is idle each copy's picture of the other's half must equal that
+// half in all that is public. A failing seed prints its moves as a duel script to replay.
+
+#include "link/MirrorPromise.h"
+#include "link/DuelScript.h"
+#include "link/DuelSession.h"
+
+#include "InstalledCopy.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+// Commands that leave the duel or need a window of their own are not part of random play.
+bool playable(const TableCommand &command)
+{
+    static const QStringList left { QStringLiteral("Command5") };
+    return !left.contains(command.name);
+}
+
+class RandomPlay
+{
+public:
+    RandomPlay(DuelScript &script, unsigned seed)
+        : m_script(script)
+        , m_random(seed)
+    { }
+
+    // Runs one random move of one copy; false (with the script's error) when a line failed.
+    bool move()
+    {
+        const int copy = pick(2);
+        const QString who = copy == 0 ? QStringLiteral("A ") : QStringLiteral("B ");
+        DuelSession &session = m_script.copy(copy);
+        if (!select(session, who))
+            return false;
+        for (int i = 0; i < 2; ++i) {
+            if (!line(who + QStringLiteral("answer ") + QString::number(1 + pick(3))))
+                return false;
+        }
+        std::vector<QString> enabled;
+        for (const TableCommand &command : session.commands().all()) {
+            if (playable(command) && command.isEnabled())
+                enabled.push_back(command.name);
+        }
+        if (enabled.empty())
+            return true;
+        return line(who + QStringLiteral("press ") + enabled[pick(int(enabled.size()))]);
+    }
+
+    bool line(const QString &text)
+    {
+        m_lines << text;
+        return m_script.runLine(text);
+    }
+
+    QString replay() const { return m_lines.join(QLatin1Char('\n')); }
+
+private:
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+
+    bool select(DuelSession &session, const QString &who)
+    {
+        const TableModel &t = session.table();
+        std::vector<QString> places;
+        for (int i = 0; i < TableModel::FieldSlots; ++i) {
+            if (!t.own(i).isEmpty())
+                places.push_back(QStringLiteral("own %1").arg(i));
+        }
+        for (int k = 1; k <= t.HandCount(); ++k)
+            places.push_back(QStringLiteral("hand %1").arg(k));
+        for (int p : { 0, 1, 2, 3 })
+            places.push_back(QStringLiteral("pile %1").arg(p));
+        return line(who + QStringLiteral("select ") + places[pick(int(places.size()))]);
+    }
+
+    DuelScript &m_script;
+    std::mt19937 m_random;
+    QStringList m_lines;
+};
+
+class MirrorPromise : public ::testing::TestWithParam<unsigned>
+{
+};
+
+TEST_P(MirrorPromise, HoldsAfterRandomPlay)
+{
+    InstalledCopy installation;
+    if (installation.path().isEmpty())
+        GTEST_SKIP() << "VARKONA_BUILD_DIR is not set (run through ctest)";
+    DuelScript script { ProgramFolder(installation.path()) };
+    ASSERT_TRUE(script.start()) << script.error().toStdString();
+    const unsigned seed = GetParam();
+    RandomPlay play(script, seed);
+    for (const QString &opening : { QStringLiteral("seed %1").arg(seed), QStringLiteral("A deck 烈焰战团"),
+             QStringLiteral("B deck 潮汐秘仪"), QStringLiteral("A press imgfir"), QStringLiteral("B press imgsec") })
+        ASSERT_TRUE(play.line(opening)) << script.error().toStdString();
+
+    constexpr int Moves = 60;
+    for (int i = 0; i < Moves; ++i) {
+        ASSERT_TRUE(play.move()) << script.error().toStdString() << "\nreplay:\n" << play.replay().toStdString();
+        if (i % 3 != 2)
+            continue;
+        ASSERT_TRUE(play.line(QStringLiteral("wait"))) << script.error().toStdString();
+        for (int copy : { 0, 1 }) {
+            const QStringList differences = MirrorDifferences(script.copy(copy).table(), script.copy(1 - copy).table());
+            ASSERT_TRUE(differences.isEmpty())
+                << (copy == 0 ? "A" : "B") << " as the other copy sees it:\n"
+                << differences.join(QLatin1Char('\n')).toStdString() << "\nseed " << seed << ", replay:\n"
+                << play.replay().toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MirrorPromise, ::testing::Values(1u, 2u, 3u, 4u));
+
+} // namespace
