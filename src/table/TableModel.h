@@ -91,6 +91,11 @@ public:
     int CurrentArea = 4;
     int SelectedSlot = 0;
 
+    // Own field slots with a delayed step still to come (a card turned face down after a
+    // pause): commands leave such a card alone until the step has run.
+    std::array<bool, FieldSlots> slotBusy {};
+    bool ownSlotBusy(int index) const { return index >= 0 && index < FieldSlots && slotBusy[index]; }
+
     std::array<bool, PhaseCount> phaseEnabled { true, true, true, true, true, true };
     int boldPhase = -1;
     bool duelButtonsEnabled = true; // "先攻" / "后攻"

@@ -1,0 +1,15 @@
+#include "table/commands/TableCommands.h"
+
+TableCommands::TableCommands(CommandServices services, CommandTable &table)
+    : m_game(services)
+    , m_field(services)
+    , m_multiCard(services)
+    , m_hand(services)
+    , m_piles(services)
+{
+    m_game.registerIn(table);
+    m_field.registerIn(table);
+    m_multiCard.registerIn(table);
+    m_hand.registerIn(table);
+    m_piles.registerIn(table);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "table/commands/CommandServices.h"
+#include "table/commands/FieldCommands.h"
+#include "table/commands/GameCommands.h"
+#include "table/commands/HandCommands.h"
+#include "table/commands/MultiCardCommands.h"
+#include "table/commands/PileCommands.h"
+
+class CommandTable;
+
+// Every table command, area by area, registered once in the session's command table.
+class TableCommands
+{
+public:
+    TableCommands(CommandServices services, CommandTable &table);
+
+    // The field commands take the attack phrases once they are loaded.
+    FieldCommands &field() { return m_field; }
+    // The hand and pile commands take the windows they open once those exist.
+    HandCommands &hand() { return m_hand; }
+    PileCommands &piles() { return m_piles; }
+
+private:
+    GameCommands m_game;
+    FieldCommands m_field;
+    MultiCardCommands m_multiCard;
+    HandCommands m_hand;
+    PileCommands m_piles;
+};
