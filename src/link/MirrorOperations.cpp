@@ -1,9 +1,14 @@
 #include "link/MirrorOperations.h"
 
+#include "common/NumberReader.h"
 #include "common/TextHelpers.h"
 #include "link/SentenceNumbers.h"
 #include "table/TableModel.h"
 #include "table/TableOperations.h"
+
+#include <QtNumeric>
+
+#include <algorithm>
 
 using namespace SentenceNumbers;
 
@@ -12,6 +17,7 @@ namespace {
 constexpr int OpponentBox = 11; // counter box of opponent slot i is i + 11
 constexpr int FirstMonster = 6;
 constexpr int LastMonster = 10;
+constexpr int MaxCounter = 99; // the sender keeps every counter within 0-99
 
 bool isToken(const QString &card)
 {
@@ -26,15 +32,6 @@ QString withoutCounter(const QString &entry)
         return entry;
     const qsizetype close = entry.indexOf(QLatin1Char(')'));
     return close < 0 ? entry : entry.mid(close + 1);
-}
-
-// The card texts of a "全部" sentence: the pieces between successive "~".
-QStringList movedCards(const QString &m)
-{
-    QStringList pieces = m.split(QLatin1Char('~'));
-    if (pieces.size() < 3)
-        return {};
-    return pieces.mid(1, pieces.size() - 2);
 }
 
 } // namespace
@@ -68,18 +65,29 @@ void MirrorOperations::RCardDelRea(int slot, bool clearNote)
 
 void MirrorOperations::RCardDel(const QString &where, const QString &card)
 {
-    if (where.contains(QStringView(u"怪兽区")) || where.contains(QStringView(u"魔陷区"))
-        || where.contains(QStringView(u"场上"))) {
-        if (const auto slot = strictByte(bracketText(where)))
-            RCardDelRea(*slot, true);
-    } else if (where == QStringView(u"墓地")) {
+    takeFrom(MovePlace::read(where), card);
+}
+
+void MirrorOperations::takeFrom(const MovePlace &place, const QString &card)
+{
+    switch (place.kind) {
+    case MovePlace::Zone:
+        if (place.zone)
+            RCardDelRea(*place.zone, true);
+        break;
+    case MovePlace::Graveyard:
         if (!card.contains(QLatin1String("Token ")))
             m_table.piles[TablePiles::OpponentGraveyard].DeletaByData(card);
-    } else if (where == QStringView(u"除外区")) {
+        break;
+    case MovePlace::Banished:
         if (!card.contains(QLatin1String("Token ")))
             m_table.piles[TablePiles::OpponentBanished].DeletaByData(card);
-    } else if (where.contains(QStringView(u"手卡"))) {
+        break;
+    case MovePlace::Hand:
         Rhandcard(0);
+        break;
+    case MovePlace::Untracked:
+        break;
     }
     RStackImgs();
 }
@@ -134,69 +142,64 @@ void MirrorOperations::Rrest()
 
 void MirrorOperations::RSendAll(const QString &m)
 {
-    const QString what = TextBetween(m, QStringLiteral("己方"), QStringLiteral("|"));
-    const qsizetype all = m.indexOf(QStringView(u"全部"));
-    const QString tail = all < 0 ? QString() : m.mid(all + 1);
-    const QStringList cards = movedCards(m);
+    sendAll(AllMove::read(m));
+}
 
-    int source = -1;
-    if (what.contains(QStringView(u"墓地"))) {
-        source = TablePiles::OpponentGraveyard;
-    } else if (what.contains(QStringView(u"除外区"))) {
-        source = TablePiles::OpponentBanished;
-    } else if (what.contains(QStringView(u"所有手卡"))) {
+void MirrorOperations::sendAll(const AllMove &all)
+{
+    switch (all.emptied) {
+    case AllMove::WholeHand:
         while (m_table.opponentHandCount() > 0)
             Rhandcard(0);
-    } else if (what.contains(QStringView(u"场上所有怪兽卡"))) {
+        break;
+    case AllMove::MonsterRow:
         for (int slot = FirstMonster; slot <= LastMonster; ++slot)
             if (m_table.opponent(slot).visible)
                 RCardDelRea(slot, true);
-    } else if (what.contains(QStringView(u"场上所有魔/陷卡"))) {
+        break;
+    case AllMove::BackRow:
         for (int slot = 0; slot < FirstMonster; ++slot)
             if (m_table.opponent(slot).visible)
                 RCardDelRea(slot, true);
+        break;
+    case AllMove::NothingEmptied:
+        break;
     }
-    if (source >= 0)
-        for (const QString &card : cards)
-            m_table.piles[source].DeletaByData(card);
-
-    int destination = source;
-    if (tail.contains(QStringView(u"送往墓地"))) {
-        destination = TablePiles::OpponentGraveyard;
-    } else if (tail.contains(QStringView(u"从游戏中除外"))) {
-        destination = TablePiles::OpponentBanished;
-    } else if (tail.contains(QStringView(u"加入手卡"))) {
-        destination = -1;
-        // The hand holds at most MaxOpponentHand cards, so a huge count ends early.
-        if (const auto count = lenientInt32(bracketText(m)))
-            for (int i = 0; i < *count && m_table.opponentHandCount() < TableModel::MaxOpponentHand; ++i)
-                Rhandcard(1);
-    } else if (tail.contains(QStringView(u"卡组顶端"))) {
-        destination = -1;
-    }
-    if (destination >= 0)
-        for (const QString &card : cards)
+    if (all.source >= 0)
+        for (const QString &card : all.cards)
+            m_table.piles[all.source].DeletaByData(card);
+    // The hand holds at most MaxOpponentHand cards, so a huge count ends early.
+    if (all.handCards)
+        for (int i = 0; i < *all.handCards && m_table.opponentHandCount() < TableModel::MaxOpponentHand; ++i)
+            Rhandcard(1);
+    if (all.destination >= 0)
+        for (const QString &card : all.cards)
             if (!card.isEmpty() && !card.contains(QLatin1String("oken")))
-                m_table.piles[destination].PushData(card, 0);
+                m_table.piles[all.destination].PushData(card, 0);
     RStackImgs();
 }
 
 void MirrorOperations::RCardMove(const QString &m, const QString &card)
 {
-    const auto slot = lenientByte(bracketText(m));
-    if (!slot || !hasSlot(*slot))
+    if (const auto slot = lenientByte(bracketText(m)))
+        RCardMove(*slot, m.contains(QStringView(u"左")), card);
+}
+
+void MirrorOperations::RCardMove(int slot, bool toLeft, const QString &card)
+{
+    if (!hasSlot(slot))
         return;
-    const CardSlot &from = m_table.opponent(*slot);
+    const CardSlot &from = m_table.opponent(slot);
     const int face = from.Denote;
     const int position = from.Statue;
-    const int target = m.contains(QStringView(u"左")) ? *slot - 1 : *slot + 1;
+    const int target = toLeft ? slot - 1 : slot + 1;
     // The counter travels with the card; emptying the old slot below resets its box.
-    const QString counter = m_table.counters[*slot + OpponentBox];
-    const bool counterShown = m_table.counterShown[*slot + OpponentBox];
+    const QString counter = m_table.counters[slot + OpponentBox];
+    const bool counterShown = m_table.counterShown[slot + OpponentBox];
     if (hasSlot(target))
         m_table.opponent(target).note = from.note;
     RFieldAdd(card, target, face, position);
-    RCardDelRea(*slot, true);
+    RCardDelRea(slot, true);
     if (hasSlot(target)) {
         m_table.counters[target + OpponentBox] = counter;
         m_table.counterShown[target + OpponentBox] = counterShown;
@@ -255,9 +258,10 @@ bool MirrorOperations::readStateLine(int line, const QString &text)
     case 12:
         return readHandCount(text);
     case 13: {
-        const auto lifePoints = lenientInt16(text.mid(text.indexOf(QLatin1Char(':')) + 1));
+        // As wide as the amounts of the life point sentences.
+        const auto lifePoints = lenientInt32(text.mid(text.indexOf(QLatin1Char(':')) + 1));
         if (lifePoints)
-            m_table.opponentLifePoints = qint16(*lifePoints);
+            m_table.opponentLifePoints = *lifePoints;
         return lifePoints.has_value();
     }
     case 15:
@@ -347,4 +351,222 @@ bool MirrorOperations::readClock(const QString &text)
     if (clockStarted)
         clockStarted();
     return true;
+}
+
+void MirrorOperations::apply(const Move &move)
+{
+    switch (move.group) {
+    case Move::ToHand:
+        if (move.all) {
+            sendAll(*move.all);
+        } else {
+            takeFrom(move.from, move.card);
+            Rhandcard(1);
+        }
+        break;
+    case Move::Placement:
+        place(move);
+        break;
+    case Move::ToOwnGraveyard:
+        sendToOwnGraveyard(move);
+        break;
+    case Move::ToGraveyard:
+        if (move.all) {
+            sendAll(*move.all);
+        } else {
+            takeFrom(move.from, move.card);
+            RStackAdd(QStringLiteral("墓地"), move.card);
+        }
+        break;
+    case Move::LifePoints:
+        changeLifePoints(move);
+        break;
+    case Move::FaceOrPosition:
+        changeFaceOrPosition(move);
+        break;
+    case Move::Banish:
+        if (move.all) {
+            sendAll(*move.all);
+        } else {
+            takeFrom(move.from, move.card);
+            RStackAdd(QStringLiteral("除外区"), move.card);
+        }
+        break;
+    case Move::BackToDeck:
+        // The deck is not tracked.
+        if (move.all)
+            sendAll(*move.all);
+        else
+            takeFrom(move.from, move.card);
+        break;
+    case Move::BackToExtraDeck:
+        takeFrom(move.from, move.card);
+        break;
+    case Move::NewDuel:
+        newDuel(move);
+        break;
+    case Move::Restart:
+        Rrest();
+        break;
+    case Move::Phase:
+        if (move.panel != 0)
+            m_table.opponentPhasePanel = move.panel;
+        break;
+    case Move::MoveCard:
+        if (move.slot)
+            RCardMove(*move.slot, move.toLeft, move.card);
+        break;
+    case Move::Counters:
+        changeCounters(move);
+        break;
+    case Move::TakeControl:
+        takeControl(move);
+        break;
+    case Move::TearUp:
+        tearUp(move);
+        break;
+    case Move::Note:
+        setNote(move);
+        break;
+    case Move::FullState:
+        RFieldInfo(m_table.logText());
+        break;
+    case Move::DrawSeveral:
+        drawSeveral(move);
+        break;
+    case Move::None:
+    case Move::ChatLost:
+        break;
+    }
+}
+
+void MirrorOperations::place(const Move &move)
+{
+    takeFrom(move.from, move.card);
+    if (!move.tokens) {
+        if (move.slot)
+            RFieldAdd(move.card, *move.slot, move.face, move.position);
+        return;
+    }
+    // Tokens fill the first empty monster zones from the left; the rest are dropped.
+    for (int k = move.count; k != 0; --k) {
+        for (int zone = FirstMonster; zone <= LastMonster; ++zone) {
+            if (!m_table.opponent(zone).visible) {
+                RFieldAdd(move.card, zone, move.face, move.position);
+                break;
+            }
+        }
+    }
+}
+
+void MirrorOperations::sendToOwnGraveyard(const Move &move)
+{
+    if (move.slot)
+        RCardDelRea(*move.slot, true);
+    if (!isToken(move.card))
+        m_table.piles[TablePiles::OwnGraveyard].PushData(move.card, 0);
+    m_operations.StackImg(TablePiles::OwnGraveyard);
+}
+
+// Life points are held in 64 bits; the amounts fit 32, so only a sum past 64 bits is dropped.
+void MirrorOperations::changeLifePoints(const Move &move)
+{
+    if (!move.amount)
+        return;
+    qint64 &lifePoints = m_table.opponentLifePoints;
+    qint64 result = 0;
+    if (move.setLife)
+        lifePoints = *move.amount;
+    if (move.gainLife && !qAddOverflow(lifePoints, *move.amount, &result))
+        lifePoints = result;
+    if (move.loseLife && !qSubOverflow(lifePoints, *move.amount, &result))
+        lifePoints = result;
+}
+
+void MirrorOperations::changeFaceOrPosition(const Move &move)
+{
+    if (!move.slot || !hasSlot(*move.slot))
+        return;
+    const int position = move.keepPosition ? m_table.opponent(*move.slot).Statue : move.position;
+    RFieldAdd(move.card, *move.slot, move.face, position);
+}
+
+void MirrorOperations::newDuel(const Move &move)
+{
+    Rrest();
+    for (int i = 0; i < 5; ++i)
+        Rhandcard(1);
+    m_table.pileImages[TablePiles::OpponentExtra]
+        = move.extraDeckEmpty ? TableModel::PileImage {} : m_table.pileImages[TablePiles::OwnDeck];
+    m_table.notify();
+}
+
+void MirrorOperations::changeCounters(const Move &move)
+{
+    if (move.slot && move.counter) {
+        const int slot = *move.slot;
+        if (!hasSlot(slot))
+            return;
+        m_table.counters[slot + OpponentBox] = QString::number(*move.counter);
+        // A face-down card's box keeps its visibility.
+        const CardSlot &card = m_table.opponent(slot);
+        if (card.visible && card.Denote == 1)
+            m_table.counterShown[slot + OpponentBox] = *move.counter != 0;
+        return;
+    }
+    for (int slot = std::max(move.rowFrom, 0); slot <= std::min(move.rowTo, LastMonster); ++slot) {
+        const CardSlot &card = m_table.opponent(slot);
+        if (!card.visible || card.Denote != 1)
+            continue;
+        QString &box = m_table.counters[slot + OpponentBox];
+        // Each box stays within the sender's range, as the sender's own box does.
+        const qint64 old = std::clamp<qint64>(NumberReader::lenient(box), 0, MaxCounter);
+        box = QString::number(move.step == 0 ? 0 : std::clamp<qint64>(old + move.step, 0, MaxCounter));
+    }
+}
+
+void MirrorOperations::takeControl(const Move &move)
+{
+    int own = -1;
+    for (int zone = FirstMonster; zone <= LastMonster && own < 0; ++zone)
+        if (!m_table.own(zone).visible)
+            own = zone;
+    if (own < 0)
+        return;
+    m_operations.FieldCardAdd(move.card, own, 0);
+    if (!move.slot || !hasSlot(*move.slot))
+        return;
+    CardSlot &from = m_table.opponent(*move.slot);
+    CardSlot &to = m_table.own(own);
+    to.Statue = from.Statue;
+    to.Denote = from.Denote;
+    to.note = from.note;
+    m_table.counters[own] = m_table.counters[*move.slot + OpponentBox];
+    m_table.counterShown[own] = m_table.counters[own] != QLatin1String("0");
+    from.note.clear();
+    RCardDelRea(*move.slot, true);
+}
+
+void MirrorOperations::tearUp(const Move &move)
+{
+    if (!move.slot)
+        return;
+    if (*move.slot >= 11)
+        Rhandcard(0);
+    else
+        RCardDelRea(*move.slot, true);
+}
+
+void MirrorOperations::setNote(const Move &move)
+{
+    if (!move.slot || !hasSlot(*move.slot))
+        return;
+    m_table.opponent(*move.slot).note = move.note;
+}
+
+// The sender draws up to its whole deck; the hand stops at its limit.
+void MirrorOperations::drawSeveral(const Move &move)
+{
+    for (int i = 0; i < move.count && m_table.opponentHandCount() < TableModel::MaxOpponentHand; ++i)
+        Rhandcard(1);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/Move.h"
+
 #include <QString>
 
 #include <functional>
@@ -18,6 +20,9 @@ public:
     // A full-state block carried the chat clock; the clock should start running.
     std::function<void()> clockStarted;
 
+    // Repeats one move the sentence reader recognised (all groups but ChatLost).
+    void apply(const Move &move);
+
     // Empties opponent slot `slot`; its note only when clearNote.
     void RCardDelRea(int slot, bool clearNote);
     // Takes a card off the place the where-text names (a zone, the graveyard, the banished
@@ -35,12 +40,25 @@ public:
     void RSendAll(const QString &m);
     // A card one zone to the left ("左") or right.
     void RCardMove(const QString &m, const QString &card);
+    void RCardMove(int slot, bool toLeft, const QString &card);
     // Rebuilds the opponent's field, hand count, life points and clock from the full-state
     // block at the end of the log text.
     void RFieldInfo(const QString &text);
     void RStackImgs();
 
 private:
+    void takeFrom(const MovePlace &place, const QString &card);
+    void sendAll(const AllMove &all);
+    void place(const Move &move);
+    void sendToOwnGraveyard(const Move &move);
+    void changeLifePoints(const Move &move);
+    void changeFaceOrPosition(const Move &move);
+    void newDuel(const Move &move);
+    void changeCounters(const Move &move);
+    void takeControl(const Move &move);
+    void tearUp(const Move &move);
+    void setNote(const Move &move);
+    void drawSeveral(const Move &move);
     bool readStateLine(int line, const QString &text);
     bool readBackRow(const QString &text);
     bool readMonsterLine(int slot, const QString &text);

@@ -1,25 +1,21 @@
 #include "link/SentenceReader.h"
 
-#include "common/NumberReader.h"
 #include "common/TextHelpers.h"
 #include "core/VsMsg.h"
 #include "link/MirrorOperations.h"
 #include "link/SentenceNumbers.h"
 #include "table/ActionHistory.h"
 #include "table/TableModel.h"
-#include "table/TableOperations.h"
 
 #include <initializer_list>
-#include <limits>
 
 using namespace SentenceNumbers;
 
 namespace {
 
-constexpr int OpponentBox = 11;
 constexpr int ChatWindowMode = 1;
 
-bool containsAny(const QString &s, std::initializer_list<QStringView> words)
+bool containsAny(QStringView s, std::initializer_list<QStringView> words)
 {
     for (QStringView word : words)
         if (s.contains(word))
@@ -27,9 +23,181 @@ bool containsAny(const QString &s, std::initializer_list<QStringView> words)
     return false;
 }
 
-bool faceUpCard(const CardSlot &slot)
+// The role mark stands at the start of a sentence, right before its first "→"; a "→"
+// further on (a card name, a chat line, a note) says nothing about whose line it is.
+bool startsSentence(QStringView s, QStringView *mark = nullptr)
 {
-    return slot.visible && slot.Denote == 1;
+    const qsizetype arrow = s.indexOf(QChar(u'→'));
+    if (arrow < 0)
+        return false;
+    const QStringView before = s.left(arrow).trimmed();
+    if (mark)
+        *mark = before;
+    return before.isEmpty() || before == QStringView(u"●") || before == QStringView(u"◎");
+}
+
+// Until a role is known every line counts as the player's own.
+bool opponentsLine(const QString &s, const QString &roleMark)
+{
+    QStringView mark;
+    return !roleMark.isEmpty() && startsSentence(s, &mark) && mark != roleMark;
+}
+
+// The part of a sentence whose words choose its keyword group. Texts the player typed or
+// chose (a note, a target, a duel phrase, card names outside "<>") follow fixed words;
+// whatever they say must not select a group, so they are cut off. The earliest fixed word
+// found decides.
+QString keywordPart(const QString &s)
+{
+    enum Cut {
+        After, // the free text follows the words
+        At, // the free text starts with the words
+        Whole, // free texts around the words, nothing to mirror
+        Names, // "己方…|~A~B~全部…": the names between "|" and the last "~"
+    };
+    static const struct
+    {
+        QStringView words;
+        Cut cut;
+    } freeTexts[] = {
+        { u"修改备注为：", After }, // the note
+        { u"-(", At }, // a dragged card's target or attack: "-(7)- name"
+        { u"<>攻击", After }, // the attack target typed by the player and the attack phrase
+        { u"＼＼", After }, // the duel phrase ending a turn
+        { u"{抽到", At }, // the card revealed by a draw
+        { u"添加一张手牌", After }, // the named card
+        { u"随机显示一张手卡为：", After },
+        { u"张手牌为:", After },
+        { u"|--+>手卡:", After },
+        { u"刚才抽到的卡是:", After },
+        { u"抛硬币,结果为", Whole },
+        { u"掷骰子,结果为", Whole },
+        { u"产生一个1到", Whole },
+        { u"|~", Names },
+    };
+    qsizetype first = s.size();
+    const auto *found = std::end(freeTexts);
+    for (const auto *text = std::begin(freeTexts); text != std::end(freeTexts); ++text) {
+        const qsizetype at = QStringView(s).left(qMin(s.size(), first + text->words.size() - 1)).indexOf(text->words);
+        if (at >= 0 && at < first) {
+            first = at;
+            found = text;
+        }
+    }
+    if (found == std::end(freeTexts))
+        return s;
+    switch (found->cut) {
+    case After:
+        return s.left(first + found->words.size());
+    case At:
+        return s.left(first);
+    case Whole:
+        return {};
+    case Names:
+        return s.left(first + 1) + s.mid(s.lastIndexOf(QLatin1Char('~')) + 1);
+    }
+    return s;
+}
+
+// An activation with a target names the card as entry + "选择" + target + "为对象"; the slot
+// holds the entry alone. The entry's own name ends at its second "]".
+QString withoutTarget(const QString &card)
+{
+    if (!card.endsWith(QStringView(u"为对象")))
+        return card;
+    qsizetype from = card.indexOf(QLatin1Char(']'));
+    if (from >= 0) {
+        const qsizetype name = card.indexOf(QLatin1Char(']'), from + 1);
+        if (name >= 0)
+            from = name;
+    }
+    const qsizetype target = card.indexOf(QStringView(u"选择"), qMax<qsizetype>(from, 0));
+    return target < 0 ? card : card.left(target);
+}
+
+void readPlacement(Move &move, const QString &k)
+{
+    move.from = MovePlace::read(TextBetween(k, QStringLiteral("从"), QStringLiteral("~")));
+    const QString s = ClearBetween(k, QStringLiteral("从"), QStringLiteral("~"));
+    move.slot = lenientByte(bracketText(s));
+    if (s.contains(QStringView(u"盖到场上"))) {
+        move.face = 0;
+        move.position = s.contains(QStringView(u"怪兽卡")) ? 1 : 0;
+    } else if (!containsAny(s, { u"~召唤", u"~发动" })) {
+        // A special summon names its position; the first one named counts.
+        if (s.contains(QStringView(u"呈攻击表示"))) {
+            move.position = 0;
+        } else if (containsAny(s, { u"呈守备表示", u"呈防守表示" })) {
+            move.position = 1;
+        } else if (s.contains(QStringView(u"呈背面守备表示"))) {
+            move.face = 0;
+            move.position = 1;
+        }
+    }
+    if (s.contains(QChar(u'个'))) {
+        move.tokens = true;
+        move.count = lenientByte(TextBetween(s, QStringLiteral("唤"), QStringLiteral("个"))).value_or(0);
+    }
+}
+
+void readFaceOrPosition(Move &move, const QString &k)
+{
+    const QString bracket = bracketText(k);
+    if (!bracket.isEmpty())
+        move.slot = lenientByte(bracket);
+    if (k.contains(QStringView(u"变为里侧表示"))) {
+        move.face = 0;
+        move.keepPosition = true;
+    } else if (containsAny(k, { u"打开", u"效果发动" })) {
+        move.keepPosition = true;
+        if (k.contains(QStringView(u"效果发动")))
+            move.card = withoutTarget(move.card);
+    } else if (containsAny(k, { u"反转", u"改为攻击表示" })) {
+        move.position = 0;
+    } else {
+        move.position = 1; // "改为防守表示"
+    }
+}
+
+int phasePanel(const QString &k)
+{
+    static const struct
+    {
+        QStringView words;
+        int panel;
+    } phases[] = { { u"抽卡~阶段", 5 }, { u"准备~阶段", 6 }, { u"主~阶段1", 7 }, { u"战斗~阶段", 8 },
+        { u"主~阶段2", 10 }, { u"结束~阶段", 11 } };
+    for (const auto &phase : phases)
+        if (k.contains(phase.words))
+            return phase.panel;
+    return 0;
+}
+
+void readCounters(Move &move, const QString &k)
+{
+    const QString bracket = bracketText(k);
+    if (!bracket.isEmpty()) {
+        move.slot = lenientInt32(bracket);
+        move.counter = lenientInt32(k.mid(k.indexOf(QStringView(u",现为")) + 3));
+        return;
+    }
+    if (k.contains(QStringView(u"怪兽卡"))) {
+        move.rowFrom = 6;
+        move.rowTo = 10;
+    } else if (k.contains(QStringView(u"魔/陷"))) {
+        move.rowFrom = 0;
+        move.rowTo = 5;
+    }
+    move.step = k.contains(QChar(u'加')) ? 1 : k.contains(QChar(u'减')) ? -1 : 0;
+}
+
+// The groups whose sentences may move a whole row, the whole hand or a pile.
+void readFromOrAll(Move &move, const QString &s, const QString &k, const QString &a, const QString &b)
+{
+    if (k.contains(QStringView(u"全部")))
+        move.all = AllMove::read(s);
+    else
+        move.from = MovePlace::read(TextBetween(k, a, b));
 }
 
 } // namespace
@@ -50,293 +218,161 @@ SentenceReader::~SentenceReader()
 void SentenceReader::attach()
 {
     QObject::disconnect(m_logConnection);
-    m_logConnection = QObject::connect(
-        &m_table, &TableModel::logChanged, &m_table, [this] { WithHistory(LastLogLine(m_table.logText())); });
+    m_seenLog = m_table.logText();
+    m_logConnection = QObject::connect(&m_table, &TableModel::logChanged, &m_table, [this] { readLog(); });
+}
+
+void SentenceReader::readLog()
+{
+    const QString log = m_table.logText();
+    const qsizetype added = addedLength(m_seenLog, log);
+    m_seenLog = log;
+    WithHistory(lastSentence(log, added));
+}
+
+qsizetype SentenceReader::addedLength(const QString &before, const QString &now)
+{
+    if (now.startsWith(before))
+        return now.size() - before.size();
+    // The log kept a tail of what it held (after a CR LF when lines were dropped) and grew.
+    // Found by the last characters it held, then checked as a whole.
+    const QStringView tail = QStringView(before).right(256);
+    if (tail.isEmpty())
+        return now.size();
+    for (qsizetype at = now.indexOf(tail); at >= 0; at = now.indexOf(tail, at + 1)) {
+        const qsizetype kept = at + tail.size();
+        QStringView head = QStringView(now).left(kept);
+        if (before.endsWith(head) || (head.startsWith(QLatin1String("\r\n")) && before.endsWith(head.mid(2))))
+            return now.size() - kept;
+    }
+    return now.size();
+}
+
+QString SentenceReader::lastSentence(const QString &log, qsizetype added)
+{
+    const QString last = LastLogLine(log);
+    if (startsSentence(last))
+        return last;
+    // A note keeps its line breaks: its sentence starts on an earlier line of the text just
+    // added, and everything after that line's start belongs to it.
+    const qsizetype from = log.size() - added;
+    qsizetype feed = log.lastIndexOf(QLatin1Char('\n'));
+    while (feed > from) {
+        const qsizetype start = log.lastIndexOf(QLatin1Char('\n'), feed - 1) + 1;
+        if (start < from)
+            break;
+        const QString line = LastLogLine(log.left(feed));
+        if (startsSentence(line)) {
+            if (!line.contains(QStringView(u"修改备注为：")))
+                break;
+            return line + log.mid(feed);
+        }
+        feed = start - 1;
+    }
+    return last;
+}
+
+Move SentenceReader::parse(const QString &line, const QString &roleMark)
+{
+    Move move;
+    QString prepared = line;
+    prepared.replace(QChar(u'`'), QChar(u'~')).replace(QChar(u'^'), QChar(u'~'));
+    // All keyword tests are made without the card text, which stays "<>".
+    const QString s = ClearBetween(prepared, QStringLiteral("<"), QStringLiteral(">"));
+    if (!opponentsLine(s, roleMark))
+        return move;
+    move.opponents = true;
+    move.filed = !s.contains(QStringView(u"＼＼"));
+    move.card = TextBetween(prepared, QStringLiteral("<"), QStringLiteral(">"));
+    move.line = std::move(prepared);
+
+    const QString k = keywordPart(s);
+    if (containsAny(k, { u"加入手卡", u"抽牌", u"添加一张手牌" })) {
+        move.group = Move::ToHand;
+        readFromOrAll(move, s, k, QStringLiteral("从"), QStringLiteral("取"));
+    } else if (containsAny(k, { u"盖到场上", u"~召唤", u"~特殊召唤", u"~发动" })) {
+        move.group = Move::Placement;
+        readPlacement(move, k);
+    } else if (k.contains(QStringView(u"送入对手墓地"))) {
+        move.group = Move::ToOwnGraveyard;
+        move.slot = strictByte(bracketText(k));
+    } else if (containsAny(k, { u"送往墓地", u"被破坏", u"解~放", u"随机舍弃" })) {
+        move.group = Move::ToGraveyard;
+        readFromOrAll(move, s, k, QStringLiteral("~"), QStringLiteral("~"));
+    } else if (k.contains(QLatin1String("LP"))) {
+        // The amount stands where a card entry would; each of the three words acts.
+        move.group = Move::LifePoints;
+        move.amount = lenientInt32(move.card);
+        move.setLife = k.contains(QStringView(u"变为"));
+        move.gainLife = k.contains(QStringView(u"回复"));
+        move.loseLife = k.contains(QStringView(u"损失"));
+    } else if (containsAny(k, { u"变为里侧表示", u"打开", u"效果发动", u"反转", u"改为攻击表示", u"改为防守表示" })) {
+        move.group = Move::FaceOrPosition;
+        readFaceOrPosition(move, k);
+    } else if (k.contains(QStringView(u"从游戏中除外"))) {
+        move.group = Move::Banish;
+        readFromOrAll(move, s, k, QStringLiteral("将"), QStringLiteral("的"));
+    } else if (k.contains(QStringView(u"放回卡组"))) {
+        move.group = Move::BackToDeck;
+        readFromOrAll(move, s, k, QStringLiteral("从"), QStringLiteral("~"));
+    } else if (k.contains(QStringView(u"返回额外牌堆"))) {
+        move.group = Move::BackToExtraDeck;
+        move.from = MovePlace::read(TextBetween(k, QStringLiteral("从"), QStringLiteral("返")));
+    } else if (containsAny(k, { u"先攻", u"后攻" })) {
+        // The time stamp of a chat link may stand between the word and the empty-extra note.
+        move.group = Move::NewDuel;
+        move.extraDeckEmpty = k.contains(QStringView(u"[额外卡组为空]"));
+    } else if (k.toLower().contains(QLatin1String("duel")) || k.contains(QStringView(u"读入新卡组"))) {
+        move.group = Move::Restart;
+    } else if (k.contains(QStringView(u"~阶段"))) {
+        move.group = Move::Phase;
+        move.panel = phasePanel(k);
+    } else if (containsAny(k, { u"向左移动", u"向右移动" })) {
+        // Only the zone move says which way; without its zone there is nothing to move.
+        move.group = Move::MoveCard;
+        const QString bracket = bracketText(k);
+        if (!bracket.isEmpty())
+            move.slot = lenientByte(bracket);
+        move.toLeft = k.contains(QStringView(u"向左移动"));
+    } else if (k.contains(QStringView(u"指示物"))) {
+        move.group = Move::Counters;
+        readCounters(move, k);
+    } else if (k.contains(QStringView(u"转移控制权"))) {
+        move.group = Move::TakeControl;
+        move.slot = lenientByte(bracketText(k));
+    } else if (k.contains(QStringView(u"撕掉!"))) {
+        move.group = Move::TearUp;
+        move.slot = lenientByte(bracketText(k));
+    } else if (k.contains(QStringView(u"备注"))) {
+        move.group = Move::Note;
+        move.slot = lenientInt32(bracketText(k));
+        move.note = s.mid(s.indexOf(QChar(u'：')) + 1);
+    } else if (k.contains(QStringView(u"＼＼"))) {
+        move.group = Move::FullState;
+    } else if (k.contains(QStringView(u"抽取"))) {
+        move.group = Move::DrawSeveral;
+        move.count = lenientInt32(bracketText(k)).value_or(0);
+    } else if (k.contains(QStringView(u"没有发送成功"))) {
+        move.group = Move::ChatLost;
+    }
+    return move;
 }
 
 void SentenceReader::WithHistory(const QString &line)
 {
-    QString prepared = line;
-    prepared.replace(QChar(u'`'), QChar(u'~')).replace(QChar(u'^'), QChar(u'~'));
-    const QString c = TextBetween(prepared, QStringLiteral("<"), QStringLiteral(">"));
-    const QString s = ClearBetween(prepared, QStringLiteral("<"), QStringLiteral(">"));
-
-    // Until a role is known every line counts as the player's own.
-    const QString &mark = m_history.RoleMark;
-    const bool opponents = s.contains(QChar(u'→')) && !mark.isEmpty() && !s.contains(mark);
-    if (opponents) {
-        if (!s.contains(QStringView(u"＼＼"))) {
-            m_history.list(ActionHistory::OpponentSentences).AddNew(prepared);
-            m_history.list(ActionHistory::WholeLog).AddNew(prepared);
-        }
-
-        if (containsAny(s, { u"加入手卡", u"抽牌", u"添加一张手牌" })) {
-            if (s.contains(QStringView(u"全部"))) {
-                m_mirror.RSendAll(s);
-            } else {
-                m_mirror.RCardDel(TextBetween(s, QStringLiteral("从"), QStringLiteral("取")), c);
-                m_mirror.Rhandcard(1);
-            }
-        } else if (containsAny(s, { u"盖到场上", u"~召唤", u"~特殊召唤", u"~发动" })) {
-            placeCard(s, c);
-        } else if (s.contains(QStringView(u"送入对手墓地"))) {
-            sendToOwnGraveyard(s, c);
-        } else if (containsAny(s, { u"送往墓地", u"被破坏", u"解~放", u"随机舍弃" })) {
-            if (s.contains(QStringView(u"全部"))) {
-                m_mirror.RSendAll(s);
-            } else {
-                m_mirror.RCardDel(TextBetween(s, QStringLiteral("~"), QStringLiteral("~")), c);
-                m_mirror.RStackAdd(QStringLiteral("墓地"), c);
-            }
-        } else if (s.contains(QLatin1String("LP"))) {
-            changeLifePoints(s, c);
-        } else if (containsAny(
-                       s, { u"变为里侧表示", u"打开", u"效果发动", u"反转", u"改为攻击表示", u"改为防守表示" })) {
-            changeFaceOrPosition(s, c);
-        } else if (s.contains(QStringView(u"从游戏中除外"))) {
-            if (s.contains(QStringView(u"全部"))) {
-                m_mirror.RSendAll(s);
-            } else {
-                m_mirror.RCardDel(TextBetween(s, QStringLiteral("将"), QStringLiteral("的")), c);
-                m_mirror.RStackAdd(QStringLiteral("除外区"), c);
-            }
-        } else if (s.contains(QStringView(u"放回卡组"))) {
-            if (s.contains(QStringView(u"全部")))
-                m_mirror.RSendAll(s);
-            else
-                m_mirror.RCardDel(TextBetween(s, QStringLiteral("从"), QStringLiteral("~")), c);
-        } else if (s.contains(QStringView(u"返回额外牌堆"))) {
-            m_mirror.RCardDel(TextBetween(s, QStringLiteral("从"), QStringLiteral("返")), c);
-        } else if (containsAny(s, { u"先攻", u"后攻" })) {
-            newDuel(s);
-        } else if (s.toLower().contains(QLatin1String("duel")) || s.contains(QStringView(u"读入新卡组"))) {
-            m_mirror.Rrest();
-        } else if (s.contains(QStringView(u"~阶段"))) {
-            declarePhase(s);
-        } else if (s.contains(QStringView(u"移动"))) {
-            m_mirror.RCardMove(s, c);
-        } else if (s.contains(QStringView(u"指示物"))) {
-            changeCounters(s);
-        } else if (s.contains(QStringView(u"转移控制权"))) {
-            takeControl(s, c);
-        } else if (s.contains(QStringView(u"撕掉!"))) {
-            tearUp(s);
-        } else if (s.contains(QStringView(u"备注"))) {
-            setNote(s);
-        } else if (s.contains(QStringView(u"＼＼"))) {
-            m_mirror.RFieldInfo(m_table.logText());
-        } else if (s.contains(QStringView(u"抽取"))) {
-            drawSeveral(s);
-        } else if (s.contains(QStringView(u"没有发送成功"))) {
-            // Only the chat messenger itself writes this notice; over any other link it is
-            // a peer's words and must not end the program.
-            if (m_transportMode == ChatWindowMode && chatLost)
-                chatLost();
-        }
+    const Move move = parse(line, m_history.RoleMark);
+    if (move.filed) {
+        m_history.list(ActionHistory::OpponentSentences).AddNew(move.line);
+        m_history.list(ActionHistory::WholeLog).AddNew(move.line);
+    }
+    if (move.group == Move::ChatLost) {
+        // Only the chat messenger itself writes this notice; over any other link it is a
+        // peer's words and must not end the program.
+        if (m_transportMode == ChatWindowMode && chatLost)
+            chatLost();
+    } else if (move.group != Move::None) {
+        m_mirror.apply(move);
     }
     // The opponent's life points are shown again after every line.
     m_table.notify();
-}
-
-void SentenceReader::placeCard(QString s, const QString &c)
-{
-    const QString where = TextBetween(s, QStringLiteral("从"), QStringLiteral("~"));
-    s = ClearBetween(s, QStringLiteral("从"), QStringLiteral("~"));
-    m_mirror.RCardDel(where, c);
-    const auto slot = lenientByte(bracketText(s));
-
-    int face = 1;
-    int position = 0;
-    if (s.contains(QStringView(u"盖到场上"))) {
-        face = 0;
-        position = s.contains(QStringView(u"怪兽卡")) ? 1 : 0;
-    } else if (!containsAny(s, { u"~召唤", u"~发动" })) {
-        // A special summon names its position; the first one named counts.
-        if (s.contains(QStringView(u"呈攻击表示"))) {
-            position = 0;
-        } else if (containsAny(s, { u"呈守备表示", u"呈防守表示" })) {
-            position = 1;
-        } else if (s.contains(QStringView(u"呈背面守备表示"))) {
-            face = 0;
-            position = 1;
-        }
-    }
-
-    if (s.contains(QStringView(u"个"))) {
-        // Tokens fill the first empty monster zones from the left; the rest are dropped.
-        const auto count = lenientByte(TextBetween(s, QStringLiteral("唤"), QStringLiteral("个")));
-        for (int k = count.value_or(0); k != 0; --k) {
-            for (int zone = 6; zone <= 10; ++zone) {
-                if (!m_table.opponent(zone).visible) {
-                    m_mirror.RFieldAdd(c, zone, face, position);
-                    break;
-                }
-            }
-        }
-    } else if (slot) {
-        m_mirror.RFieldAdd(c, *slot, face, position);
-    }
-}
-
-void SentenceReader::sendToOwnGraveyard(const QString &s, const QString &c)
-{
-    if (const auto slot = strictByte(bracketText(s)))
-        m_mirror.RCardDelRea(*slot, true);
-    if (!c.contains(QLatin1String("Token")))
-        m_table.piles[TablePiles::OwnGraveyard].PushData(c, 0);
-    m_operations.StackImg(TablePiles::OwnGraveyard);
-}
-
-// The amount stands where a card entry would; each of the three words acts on its own.
-// An amount beyond 32 bits cannot give a 16-bit result either.
-void SentenceReader::changeLifePoints(const QString &s, const QString &c)
-{
-    const auto amount = lenientInt32(c);
-    if (!amount)
-        return;
-    auto store = [this](qint64 value) {
-        if (const auto lifePoints = fitting(value, -32768, 32767))
-            m_table.opponentLifePoints = qint16(*lifePoints);
-    };
-    if (s.contains(QStringView(u"变为")))
-        store(*amount);
-    if (s.contains(QStringView(u"回复")))
-        store(qint64(m_table.opponentLifePoints) + *amount);
-    if (s.contains(QStringView(u"损失")))
-        store(qint64(m_table.opponentLifePoints) - *amount);
-}
-
-void SentenceReader::changeFaceOrPosition(const QString &s, const QString &c)
-{
-    const QString bracket = bracketText(s);
-    if (bracket.isEmpty())
-        return;
-    const auto slot = lenientByte(bracket);
-    if (!slot || !m_table.hasOpponentSlot(*slot))
-        return;
-    int face = 1;
-    int position = m_table.opponent(*slot).Statue;
-    if (s.contains(QStringView(u"变为里侧表示")))
-        face = 0;
-    else if (containsAny(s, { u"打开", u"效果发动" }))
-        face = 1;
-    else if (containsAny(s, { u"反转", u"改为攻击表示" }))
-        position = 0;
-    else
-        position = 1; // "改为防守表示"
-    m_mirror.RFieldAdd(c, *slot, face, position);
-}
-
-void SentenceReader::newDuel(const QString &s)
-{
-    m_mirror.Rrest();
-    for (int i = 0; i < 5; ++i)
-        m_mirror.Rhandcard(1);
-    // The time stamp of a chat link may stand between the word and the empty-extra note.
-    m_table.pileImages[TablePiles::OpponentExtra] = s.contains(QStringView(u"[额外卡组为空]"))
-        ? TableModel::PileImage {}
-        : m_table.pileImages[TablePiles::OwnDeck];
-    m_table.notify();
-}
-
-void SentenceReader::declarePhase(const QString &s)
-{
-    static const struct
-    {
-        const char16_t *words;
-        int panel;
-    } phases[] = { { u"抽卡~阶段", 5 }, { u"准备~阶段", 6 }, { u"主~阶段1", 7 }, { u"战斗~阶段", 8 },
-        { u"主~阶段2", 10 }, { u"结束~阶段", 11 } };
-    for (const auto &phase : phases) {
-        if (s.contains(QStringView(phase.words))) {
-            m_table.opponentPhasePanel = phase.panel;
-            return;
-        }
-    }
-}
-
-void SentenceReader::changeCounters(const QString &s)
-{
-    const QString bracket = bracketText(s);
-    if (!bracket.isEmpty()) {
-        const auto slot = lenientInt32(bracket);
-        const auto value = lenientInt32(s.mid(s.indexOf(QStringView(u",现为")) + 3));
-        if (!slot || !value || !m_table.hasOpponentSlot(*slot))
-            return;
-        m_table.counters[*slot + OpponentBox] = QString::number(*value);
-        // A face-down card's box keeps its visibility.
-        if (faceUpCard(m_table.opponent(*slot)))
-            m_table.counterShown[*slot + OpponentBox] = *value != 0;
-        return;
-    }
-
-    int from = 0;
-    int to = -1;
-    if (s.contains(QStringView(u"怪兽卡"))) {
-        from = 6;
-        to = 10;
-    } else if (s.contains(QStringView(u"魔/陷"))) {
-        from = 0;
-        to = 5;
-    }
-    const int step = s.contains(QChar(u'加')) ? 1 : s.contains(QChar(u'减')) ? -1 : 0;
-    for (int slot = from; slot <= to; ++slot) {
-        if (!faceUpCard(m_table.opponent(slot)))
-            continue;
-        QString &box = m_table.counters[slot + OpponentBox];
-        const qint64 value = step == 0 ? 0 : NumberReader::lenient(box) + step;
-        if (const auto fitted = fitting(value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()))
-            box = QString::number(*fitted);
-    }
-}
-
-void SentenceReader::takeControl(const QString &s, const QString &c)
-{
-    int own = -1;
-    for (int zone = 6; zone <= 10 && own < 0; ++zone)
-        if (!m_table.own(zone).visible)
-            own = zone;
-    if (own < 0)
-        return;
-    m_operations.FieldCardAdd(c, own, 0);
-    const auto slot = lenientByte(bracketText(s));
-    if (!slot || !m_table.hasOpponentSlot(*slot))
-        return;
-    CardSlot &from = m_table.opponent(*slot);
-    CardSlot &to = m_table.own(own);
-    to.Statue = from.Statue;
-    to.Denote = from.Denote;
-    to.note = from.note;
-    m_table.counters[own] = m_table.counters[*slot + OpponentBox];
-    m_table.counterShown[own] = m_table.counters[own] != QLatin1String("0");
-    from.note.clear();
-    m_mirror.RCardDelRea(*slot, true);
-}
-
-void SentenceReader::tearUp(const QString &s)
-{
-    const auto slot = lenientByte(bracketText(s));
-    if (!slot)
-        return;
-    if (*slot >= 11)
-        m_mirror.Rhandcard(0);
-    else
-        m_mirror.RCardDelRea(*slot, true);
-}
-
-void SentenceReader::setNote(const QString &s)
-{
-    const auto slot = lenientInt32(bracketText(s));
-    if (!slot || !m_table.hasOpponentSlot(*slot))
-        return;
-    m_table.opponent(*slot).note = s.mid(s.indexOf(QChar(u'：')) + 1);
-}
-
-void SentenceReader::drawSeveral(const QString &s)
-{
-    const auto count = lenientInt32(bracketText(s));
-    if (!count || *count >= 40)
-        return;
-    for (int i = 0; i < *count; ++i)
-        m_mirror.Rhandcard(1);
 }

@@ -110,7 +110,7 @@ TEST(MirrorTest, FailureEndsTheFullStateReadOnly)
 {
     DuelFixture d;
     d.receiver.table.opponentLifePoints = 500;
-    d.receiver.table.setLogText(turnEndLog(QStringLiteral("99999")));
+    d.receiver.table.setLogText(turnEndLog(QStringLiteral("99999999999"))); // beyond 32 bits
     EXPECT_EQ(d.hand(), 4) << "lines before the failure were read";
     EXPECT_EQ(d.receiver.table.opponentLifePoints, 500);
     EXPECT_EQ(d.clockStarts, 0) << "lines after it were not";

@@ -227,13 +227,13 @@ TEST(SentenceReaderTest, ZoneNumberInTheWhereTextIsStrict)
     EXPECT_FALSE(d.opponent(7).visible);
 }
 
-TEST(SentenceReaderTest, LifePointsAreSigned16Bit)
+TEST(SentenceReaderTest, LifePointsAreHeldBeyond16Bit)
 {
     const struct
     {
         int chosen; // 0 变为, 1 回复, 2 损失
         QString amount;
-        int expected; // from 8000
+        qint64 expected; // from 8000
     } cases[] = {
         { 2, QStringLiteral("1000"), 7000 },
         { 1, QStringLiteral("500"), 8500 },
@@ -242,10 +242,11 @@ TEST(SentenceReaderTest, LifePointsAreSigned16Bit)
         { 0, QStringLiteral("12abc"), 12 },
         { 0, QStringLiteral("abc"), 0 },
         { 1, QStringLiteral("24767"), 32767 },
-        { 1, QStringLiteral("24768"), 8000 }, // above 32767: kept
-        { 2, QStringLiteral("40769"), 8000 }, // below -32768: kept
-        { 0, QStringLiteral("32768"), 8000 },
-        { 2, QStringLiteral("99999999999"), 8000 }, // beyond 32 bits
+        { 1, QStringLiteral("24768"), 32768 },
+        { 2, QStringLiteral("40769"), -32769 },
+        { 0, QStringLiteral("32768"), 32768 },
+        { 0, QStringLiteral("2147483647"), 2147483647 },
+        { 2, QStringLiteral("99999999999"), 8000 }, // an amount beyond 32 bits is not read
         { 2, QStringLiteral("-99999999999"), 8000 },
     };
     for (const auto &c : cases) {
@@ -253,6 +254,14 @@ TEST(SentenceReaderTest, LifePointsAreSigned16Bit)
         d.send(3, c.chosen, 0, 0, c.amount);
         EXPECT_EQ(d.receiver.table.opponentLifePoints, c.expected) << c.chosen << " " << c.amount.toStdString();
     }
+
+    // "LP翻倍" three times from 8000.
+    DuelFixture d;
+    for (const char *amount : { "8000", "16000", "32000" })
+        d.send(3, 1, 1, 0, QLatin1String(amount));
+    EXPECT_EQ(d.receiver.table.opponentLifePoints, 64000);
+    d.send(3, 2, 2, 0, QStringLiteral("100000"));
+    EXPECT_EQ(d.receiver.table.opponentLifePoints, -36000);
 }
 
 TEST(SentenceReaderTest, FaceAndPositionChanges)
@@ -534,7 +543,9 @@ TEST(SentenceReaderTest, DrawSeveral)
     } cases[] = {
         { QStringLiteral("3"), 3 },
         { QStringLiteral("39"), 39 },
-        { QStringLiteral("40"), 0 },
+        { QStringLiteral("40"), 40 }, // the sender draws up to its whole deck
+        { QStringLiteral("60"), 60 },
+        { QStringLiteral("300"), TableModel::MaxOpponentHand },
         { QStringLiteral("0"), 0 },
         { QStringLiteral("-5"), 0 },
         { QStringLiteral("99999999999"), 0 },
