@@ -74,7 +74,7 @@ public:
     int TurnNumber = 0;
     int DeckViewCount = 0;
     QString ownLifePoints = StartLifePoints;
-    qint16 opponentLifePoints = 8000; // shown in TXT_Rinfo
+    qint64 opponentLifePoints = 8000; // shown in TXT_Rinfo
     int RstDeckNum = 0; // the opponent's deck count from its last full-state block
     int opponentPhasePanel = 0; // status panel 5-11 the opponent's phase sank, 0 none
     bool deckTurnedOver = false;
