@@ -434,6 +434,9 @@ void MirrorOperations::apply(const Move &move)
     case Move::DrawSeveral:
         drawSeveral(move);
         break;
+    case Move::ShuffleSet:
+        shuffleSetCards(move);
+        break;
     case Move::None:
     case Move::ChatLost:
         break;
@@ -569,4 +572,20 @@ void MirrorOperations::drawSeveral(const Move &move)
 {
     for (int i = 0; i < move.count && m_table.opponentHandCount() < TableModel::MaxOpponentHand; ++i)
         Rhandcard(1);
+}
+
+// The sender swapped its face-down cards of the row at random, set them anew (monsters in
+// defence) and cleared their counters and notes. Which card went where is not told, so no
+// face-down card keeps a name either.
+void MirrorOperations::shuffleSetCards(const Move &move)
+{
+    for (int slot = std::max(move.rowFrom, 0); slot <= std::min(move.rowTo, LastMonster); ++slot) {
+        CardSlot &card = m_table.opponent(slot);
+        if (!card.visible || card.Denote != 0)
+            continue;
+        card.note.clear();
+        RFieldAdd(QString(), slot, 0, slot >= FirstMonster ? 1 : card.Statue);
+        m_table.counters[slot + OpponentBox] = QStringLiteral("0");
+        m_table.counterShown[slot + OpponentBox] = false;
+    }
 }

@@ -59,6 +59,7 @@ private:
     void tearUp(const Move &move);
     void setNote(const Move &move);
     void drawSeveral(const Move &move);
+    void shuffleSetCards(const Move &move);
     bool readStateLine(int line, const QString &text);
     bool readBackRow(const QString &text);
     bool readMonsterLine(int slot, const QString &text);

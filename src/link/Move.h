@@ -60,6 +60,7 @@ struct Move
         FullState,
         DrawSeveral,
         ChatLost,
+        ShuffleSet, // face-down cards of a row swapped at random
     };
 
     bool opponents = false; // a line of the opponent; nothing else is read otherwise
@@ -82,7 +83,7 @@ struct Move
     bool extraDeckEmpty = false; // NewDuel
     int panel = 0; // Phase: status panel, 0 none
     std::optional<int> counter; // Counters of one card: the new value
-    int rowFrom = 0, rowTo = -1; // Counters of a row: the slots
+    int rowFrom = 0, rowTo = -1; // Counters of a row, ShuffleSet: the slots
     int step = 0; // Counters of a row: +1, -1, or 0 to clear
     QString note; // Note
 

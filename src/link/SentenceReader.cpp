@@ -36,6 +36,19 @@ bool startsSentence(QStringView s, QStringView *mark = nullptr)
     return before.isEmpty() || before == QStringView(u"●") || before == QStringView(u"◎");
 }
 
+// The length of the message number "[n] " that starts a line of the log, 0 when there is none.
+qsizetype numberLength(QStringView line)
+{
+    if (!line.startsWith(QLatin1Char('[')))
+        return 0;
+    qsizetype i = 1;
+    while (i < line.size() && line.at(i) >= QLatin1Char('0') && line.at(i) <= QLatin1Char('9'))
+        ++i;
+    if (i == 1 || !line.mid(i).startsWith(QLatin1String("] ")))
+        return 0;
+    return i + 2;
+}
+
 // Until a role is known every line counts as the player's own.
 bool opponentsLine(const QString &s, const QString &roleMark)
 {
@@ -53,7 +66,7 @@ QString keywordPart(const QString &s)
         After, // the free text follows the words
         At, // the free text starts with the words
         Whole, // free texts around the words, nothing to mirror
-        Names, // "己方…|~A~B~全部…": the names between "|" and the last "~"
+        Names, // "己方…|~A~B~全部…": the names between the first "|" and the last "~"
     };
     static const struct
     {
@@ -73,7 +86,7 @@ QString keywordPart(const QString &s)
         { u"抛硬币,结果为", Whole },
         { u"掷骰子,结果为", Whole },
         { u"产生一个1到", Whole },
-        { u"|~", Names },
+        { u"|", Names },
     };
     qsizetype first = s.size();
     const auto *found = std::end(freeTexts);
@@ -93,8 +106,10 @@ QString keywordPart(const QString &s)
         return s.left(first);
     case Whole:
         return {};
-    case Names:
-        return s.left(first + 1) + s.mid(s.lastIndexOf(QLatin1Char('~')) + 1);
+    case Names: {
+        const qsizetype tilde = s.lastIndexOf(QLatin1Char('~'));
+        return tilde < first ? s : s.left(first + 1) + s.mid(tilde + 1);
+    }
     }
     return s;
 }
@@ -236,7 +251,7 @@ qsizetype SentenceReader::addedLength(const QString &before, const QString &now)
         return now.size() - before.size();
     // The log kept a tail of what it held (after a CR LF when lines were dropped) and grew.
     // Found by the last characters it held, then checked as a whole.
-    const QStringView tail = QStringView(before).right(256);
+    const QStringView tail = QStringView(before).right(64);
     if (tail.isEmpty())
         return now.size();
     for (qsizetype at = now.indexOf(tail); at >= 0; at = now.indexOf(tail, at + 1)) {
@@ -251,23 +266,24 @@ qsizetype SentenceReader::addedLength(const QString &before, const QString &now)
 QString SentenceReader::lastSentence(const QString &log, qsizetype added)
 {
     const QString last = LastLogLine(log);
-    if (startsSentence(last))
-        return last;
-    // A note keeps its line breaks: its sentence starts on an earlier line of the text just
-    // added, and everything after that line's start belongs to it.
+    // A note keeps its line breaks. Its message starts on a numbered line ("[n] ") of the text
+    // just added, and the lines after it, whatever they say, are the note's.
     const qsizetype from = log.size() - added;
-    qsizetype feed = log.lastIndexOf(QLatin1Char('\n'));
-    while (feed > from) {
-        const qsizetype start = log.lastIndexOf(QLatin1Char('\n'), feed - 1) + 1;
-        if (start < from)
-            break;
-        const QString line = LastLogLine(log.left(feed));
-        if (startsSentence(line)) {
-            if (!line.contains(QStringView(u"修改备注为：")))
-                break;
-            return line + log.mid(feed);
+    qsizetype end = log.size();
+    for (qsizetype feed = log.lastIndexOf(QLatin1Char('\n')); feed + 1 >= from;) {
+        const QStringView line = QStringView(log).mid(feed + 1, end - feed - 1);
+        if (const qsizetype number = numberLength(line); number > 0) {
+            if (end == log.size())
+                return last;
+            const QStringView sentence = line.mid(number);
+            if (startsSentence(sentence) && sentence.contains(QStringView(u"修改备注为：")))
+                return sentence.toString() + log.mid(end);
+            return last;
         }
-        feed = start - 1;
+        if (feed < 0)
+            break;
+        end = feed;
+        feed = feed == 0 ? -1 : log.lastIndexOf(QLatin1Char('\n'), feed - 1);
     }
     return last;
 }
@@ -354,6 +370,14 @@ Move SentenceReader::parse(const QString &line, const QString &roleMark)
         move.count = lenientInt32(bracketText(k)).value_or(0);
     } else if (k.contains(QStringView(u"没有发送成功"))) {
         move.group = Move::ChatLost;
+    } else if (k.contains(QStringView(u"盖牌(怪兽)洗切"))) {
+        move.group = Move::ShuffleSet;
+        move.rowFrom = 6;
+        move.rowTo = 10;
+    } else if (k.contains(QStringView(u"盖牌(魔陷)洗切"))) {
+        move.group = Move::ShuffleSet;
+        move.rowFrom = 1;
+        move.rowTo = 5;
     }
     return move;
 }

@@ -76,14 +76,14 @@ TEST(MirrorTest, FieldStatementRoundTrip)
 
 // The end-of-turn summary as a chat display shows it, below the sender's header line with
 // the time. Face-down cards read "??" (kept apart here from "?" + "?>", a trigraph).
-QString turnEndLog(const QString &lifePoints)
+QString turnEndLog(const QString &lifePoints, const QString &phrase = QStringLiteral("你小子小心啊!"))
 {
     const QString hidden = QStringLiteral("??");
     return QStringLiteral("对手 13:05:09\r\n[7] ◎→=[13:5:9]==回合结束==<3>=[1]\r\nLP:") + lifePoints
         + QStringLiteral("\r\n手卡:4\r\n卡组:30\r\n墓地:2\r\n除外:1 (背面：2)\r\n前场:\r\n     <>\r\n     <(2)表攻|")
         + M + QStringLiteral(">\r\n     <里守|") + hidden + QStringLiteral(">\r\n     <>\r\n     <表守|") + N
         + QStringLiteral(">\r\n后场:<><") + S + QStringLiteral("><") + hidden
-        + QStringLiteral("><><>\r\n场地|<无>\r\n◎→＼＼你小子小心啊!");
+        + QStringLiteral("><><>\r\n场地|<无>\r\n◎→＼＼") + phrase;
 }
 
 TEST(MirrorTest, TurnEndSummaryWithChatClock)
@@ -104,6 +104,15 @@ TEST(MirrorTest, TurnEndSummaryWithChatClock)
     EXPECT_EQ(d.receiver.table.RstDeckNum, 30);
     EXPECT_EQ(d.receiver.table.chatClock, (std::array<int, 3> { 13, 5, 9 }));
     EXPECT_EQ(d.clockStarts, 1);
+}
+
+TEST(MirrorTest, TurnEndPhraseIsNoMove)
+{
+    DuelFixture d;
+    d.receiver.table.setLogText(turnEndLog(QStringLiteral("7200"), QStringLiteral("你抽牌吧,LP变为<0>")));
+    EXPECT_EQ(d.hand(), 4);
+    EXPECT_EQ(d.receiver.table.opponentLifePoints, 7200);
+    EXPECT_EQ(d.receiver.history.list(ActionHistory::OpponentSentences).MsgNum(), 0);
 }
 
 TEST(MirrorTest, FailureEndsTheFullStateReadOnly)

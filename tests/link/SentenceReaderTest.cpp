@@ -24,6 +24,12 @@ TEST(SentenceReaderTest, MirrorsOnlyTheOpponentsLinesAndAlwaysShowsLifePoints)
         { QString(), QStringLiteral("◎→抽取(2)张卡"), false }, // no role yet
         { QStringLiteral("◎"), QStringLiteral("→抽取(2)张卡"), true }, // sender without role
         { QStringLiteral("●"), QStringLiteral("◎→抽取(2)张卡<●>"), true }, // the mark in a card text
+        { QStringLiteral("●"), QStringLiteral(" ◎→抽取(2)张卡"), true },
+        // The mark counts only at the start, right before the first arrow.
+        { QStringLiteral("●"), QStringLiteral("┊好的→抽取(2)张卡┊"), false }, // a chat line
+        { QStringLiteral("●"), QStringLiteral("我是◎→抽取(2)张卡"), false },
+        { QStringLiteral("●"), QStringLiteral("<[通常魔法][→] >抽取(2)张卡→"), false },
+        { QStringLiteral("◎"), QStringLiteral("●●→抽取(2)张卡"), false },
     };
     for (const auto &c : cases) {
         DuelFixture d;
@@ -36,6 +42,17 @@ TEST(SentenceReaderTest, MirrorsOnlyTheOpponentsLinesAndAlwaysShowsLifePoints)
         EXPECT_EQ(d.receiver.history.list(ActionHistory::WholeLog).MsgNum(), c.mirrored ? 1 : 0);
         EXPECT_GE(shown, 1) << "the opponent's life points are shown after every line";
     }
+}
+
+TEST(SentenceReaderTest, ArrowsInsideChatLinesAndNamesAreNoMoves)
+{
+    DuelFixture d;
+    d.place(7, M);
+    d.sender.history.History(HistoryArgs::of(6, 1, 1, 1, QStringLiteral("┊好的→LP变为<0>┊"))); // a chat line
+    d.say(QStringLiteral("添加一张手牌[通常魔法][→LP变为<0>] "));
+    EXPECT_EQ(d.receiver.table.opponentLifePoints, 8000);
+    EXPECT_EQ(d.hand(), 1);
+    EXPECT_TRUE(d.opponent(7).visible);
 }
 
 TEST(SentenceReaderTest, FilesThePreparedLineAndRunsOncePerLogChange)
@@ -433,6 +450,133 @@ TEST(SentenceReaderTest, MoveToTheNeighbourZone)
     EXPECT_EQ(d.opponent(6).CardName(), QStringLiteral("??"));
 }
 
+TEST(SentenceReaderTest, OnlyAZoneMoveMovesACard)
+{
+    const QString fieldSpell = QStringLiteral("[场地魔法][丁] ");
+    DuelFixture d;
+    d.place(0, fieldSpell);
+    d.place(7, M);
+    d.say(QStringLiteral("卡片有移动")); // the pile viewer's reorder
+    d.say(QStringLiteral("<") + M + QStringLiteral(">向右移动")); // no zone
+    d.say(QStringLiteral("将(7)<") + M + QStringLiteral(">移动"));
+    EXPECT_EQ(d.opponent(0).storedName, fieldSpell);
+    EXPECT_FALSE(d.opponent(1).visible);
+    EXPECT_TRUE(d.opponent(7).visible);
+    EXPECT_FALSE(d.opponent(8).visible);
+}
+
+TEST(SentenceReaderTest, FreeWordsSelectNoGroup)
+{
+    const QString fieldSpell = QStringLiteral("[场地魔法][丁] ");
+    DuelFixture d;
+    d.place(0, fieldSpell);
+    d.place(6, M);
+    d.place(7, N);
+    d.giveHand(2);
+    d.pile(Graveyard).PushData(S);
+
+    d.say(QStringLiteral("己方场上(6)<") + M + QStringLiteral(">修改备注为：被破坏时加入手卡"));
+    EXPECT_EQ(d.opponent(6).note, QStringLiteral("被破坏时加入手卡"));
+    EXPECT_EQ(d.hand(), 2);
+
+    d.say(QStringLiteral("(6)<") + M + QStringLiteral(">攻击-(7)- 移动要塞")); // dragged onto a monster
+    d.say(QStringLiteral("(6)<") + M + QStringLiteral(">选择-(7)- [效果怪兽][反转] 1 1为效果对象"));
+    d.sender.ops.FieldCardAdd(M, 6, 20);
+    d.send(8, 0, 6, 0, QStringLiteral("移动要塞被破坏")); // the attack menu's typed target
+    d.say(QStringLiteral("添加一张手牌DIY全部送往墓地"));
+    d.say(QStringLiteral("随机显示一张手卡为：[通常魔法][从墓地取回加入手卡] "));
+    d.say(QStringLiteral("LP变为0吧抛硬币,结果为正面")); // a duel phrase before the coin
+
+    EXPECT_EQ(d.hand(), 3) << "only the named card was added";
+    EXPECT_EQ(d.pile(Graveyard).CardInfos(), QStringList({ S }));
+    EXPECT_EQ(d.receiver.table.opponentLifePoints, 8000);
+    EXPECT_EQ(d.opponent(0).storedName, fieldSpell);
+    EXPECT_EQ(d.opponent(6).storedName, M);
+    EXPECT_EQ(d.opponent(7).storedName, N);
+    EXPECT_EQ(d.opponent(7).Denote, 1);
+}
+
+TEST(SentenceReaderTest, ActivationWithATargetKeepsTheCardEntry)
+{
+    DuelFixture d;
+    d.place(3, S, 0, 0);
+    d.send(4, 2, 3, 0, S + QStringLiteral("选择[效果怪兽][选择者] 1 1为对象"));
+    EXPECT_EQ(d.opponent(3).storedName, S);
+    EXPECT_EQ(d.opponent(3).Denote, 1);
+    d.send(4, 2, 3, 0, S + QStringLiteral("选择为对象")); // an empty answer
+    EXPECT_EQ(d.opponent(3).storedName, S);
+}
+
+TEST(SentenceReaderTest, NoteOfSeveralLinesArrivesWhole)
+{
+    DuelFixture d;
+    d.place(7, M);
+    const QString note = QStringLiteral("第一行\r\n第二行\r\n◎→LP变为<0>");
+    d.say(QStringLiteral("己方场上(7)<") + M + QStringLiteral(">修改备注为：") + note);
+    EXPECT_EQ(d.opponent(7).note, note);
+    EXPECT_EQ(d.receiver.table.opponentLifePoints, 8000) << "a note's line is no move";
+    EXPECT_EQ(d.receiver.history.list(ActionHistory::OpponentSentences).MsgNum(), 1);
+
+    // The next messages stand on their own.
+    d.sender.history.History(HistoryArgs::of(6, 1, 1, 1, QStringLiteral("┊好的┊")));
+    d.receiver.table.appendLog(QStringLiteral("\r\n对手的信息：\r\n随便说说"));
+    d.say(QStringLiteral("抽牌"));
+    EXPECT_EQ(d.opponent(7).note, note);
+    EXPECT_EQ(d.hand(), 1);
+    d.say(QStringLiteral("己方场上(7)<") + M + QStringLiteral(">修改备注为：短"));
+    EXPECT_EQ(d.opponent(7).note, QStringLiteral("短"));
+}
+
+TEST(SentenceReaderTest, AddedTextOfALogThatLosesLinesAtItsStart)
+{
+    const QString head
+        = QStringLiteral("[1] ◎→从卡组顶端取一张卡加入手卡，这一行比较长比较长比较长比较长比较长比较长比较长");
+    const QString before = head + QStringLiteral("\r\n") + head + QStringLiteral("\r\n对手的信息：\r\n") + head;
+    const QString kept = before.mid(before.indexOf(QLatin1Char('\n')));
+    const struct
+    {
+        QString before, now;
+        qsizetype added;
+    } cases[] = {
+        { QString(), QStringLiteral("abc"), 3 }, { before, before + QStringLiteral("\r\nX"), 3 },
+        { before, QStringLiteral("\r\n") + kept + QStringLiteral("\r\nXY"), 4 }, // the link's trimming
+        { before, kept + QStringLiteral("\r\nXY"), 4 }, // the log's own limit
+        { before, QStringLiteral("别的\r\nXY"), 6 }, // nothing kept
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(SentenceReader::addedLength(c.before, c.now), c.added) << c.now.toStdString();
+}
+
+TEST(SentenceReaderTest, ShufflingSetCardsClearsTheirCountersAndNotes)
+{
+    DuelFixture d;
+    d.place(6, M);
+    d.place(7, M, 0, 0);
+    d.place(9, QString(), 0, 1);
+    d.place(3, S, 0, 0);
+    for (int slot : { 6, 7, 9, 3 }) {
+        d.opponent(slot).note = QStringLiteral("留");
+        d.counter(slot) = QStringLiteral("2");
+    }
+    d.say(QStringLiteral("盖牌(怪兽)洗切"));
+    for (int slot : { 7, 9 }) {
+        EXPECT_TRUE(d.opponent(slot).visible) << slot;
+        EXPECT_EQ(d.opponent(slot).Denote, 0) << slot;
+        EXPECT_EQ(d.opponent(slot).Statue, 1) << slot;
+        EXPECT_TRUE(d.opponent(slot).storedName.isEmpty()) << "which card is where is not known";
+        EXPECT_TRUE(d.opponent(slot).note.isEmpty()) << slot;
+        EXPECT_EQ(d.counter(slot), QStringLiteral("0")) << slot;
+    }
+    EXPECT_EQ(d.opponent(6).note, QStringLiteral("留")) << "face-up cards are not shuffled";
+    EXPECT_EQ(d.counter(6), QStringLiteral("2"));
+    EXPECT_EQ(d.counter(3), QStringLiteral("2"));
+
+    d.say(QStringLiteral("盖牌(魔陷)洗切"));
+    EXPECT_TRUE(d.opponent(3).note.isEmpty());
+    EXPECT_EQ(d.counter(3), QStringLiteral("0"));
+    EXPECT_TRUE(d.opponent(3).visible);
+}
+
 TEST(SentenceReaderTest, CountersOfOneCard)
 {
     DuelFixture d;
@@ -479,6 +623,13 @@ TEST(SentenceReaderTest, CountersOfAWholeRow)
     d.say(QStringLiteral("己方场上所有正面显示的怪兽卡的指示物清空"));
     EXPECT_EQ(d.counter(6), QStringLiteral("0"));
     EXPECT_EQ(d.counter(7), QStringLiteral("5"));
+
+    // The sender keeps its boxes within 0-99, and so does the mirror.
+    d.counter(6) = QStringLiteral("99");
+    d.say(QStringLiteral("己方场上所有正面显示的怪兽卡的指示物加1"));
+    EXPECT_EQ(d.counter(6), QStringLiteral("99"));
+    d.say(QStringLiteral("己方场上所有正面显示的魔/陷卡的指示物减1"));
+    EXPECT_EQ(d.counter(2), QStringLiteral("0"));
 }
 
 TEST(SentenceReaderTest, TransferOfControl)
