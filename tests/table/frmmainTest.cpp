@@ -1,13 +1,13 @@
 #include "table/ui/frmmain.h"
 #include "common/Twips.h"
-#include "table/ui/CardInfoPanel.h"
-#include "table/ui/Card_Box.h"
 #include "table/FloatingCardInfo.h"
 #include "table/RecentDecks.h"
 #include "table/TableGeometry.h"
+#include "table/ui/CardInfoPanel.h"
+#include "table/ui/Card_Box.h"
 #include "table/ui/TableStatusBar.h"
 
-#include "TableFixture.h"
+#include "CommandFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,8 +33,8 @@ QRect pixels(const QRect &twips)
     return pixels(twips.left(), twips.top(), twips.width(), twips.height());
 }
 
-// The table window over the fixture's services.
-class TableWindow : public TableFixture
+// The table window over the fixture's services and its registered commands.
+class TableWindow : public CommandFixture
 {
 public:
     TableWindow() { window.show(); }
@@ -50,7 +50,7 @@ public:
     QAction *action(const QString &name) const { return window.findChild<QAction *>(name); }
 
     RecentDecks recent;
-    frmmain window { services(), ops, recent, QStringLiteral("TST-20090622") };
+    frmmain window { services(), ops, commandTable, recent, QStringLiteral("TST-20090622") };
 };
 
 void mouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button, Qt::KeyboardModifiers keys = {},
@@ -185,7 +185,13 @@ TEST(frmmainTest, GoingFirstDealsFiveHandCardWidgets)
     EXPECT_EQ(f.window.CardO(16), nullptr);
     EXPECT_FALSE(f.window.imgfir()->isEnabled());
     EXPECT_FALSE(f.window.imgsec()->isEnabled());
-    EXPECT_FALSE(f.action(QStringLiteral("whoXG0"))->isVisible());
+    // The once-only deal entries are refused from now on: their menu shows them disabled.
+    QMenu *game = f.window.findChild<QMenu *>(QStringLiteral("mnu_game"));
+    ASSERT_NE(game, nullptr);
+    game->popup(QPoint(0, 0));
+    EXPECT_FALSE(f.action(QStringLiteral("whoXG(0)"))->isEnabled());
+    game->hide();
+    EXPECT_FALSE(f.press(QStringLiteral("whoXG(0)")));
     EXPECT_FALSE(f.action(QStringLiteral("mnu_sidedeck"))->isEnabled());
     EXPECT_FALSE(f.window.TXT_TP()->phasePanel(3)->isEnabled());
 
@@ -210,7 +216,7 @@ TEST(frmmainTest, F5RestartsTheDuel)
     EXPECT_TRUE(f.sent.first().endsWith(QStringLiteral(" Duel!!")));
     EXPECT_EQ(f.window.CardO(11), nullptr);
     EXPECT_TRUE(f.window.imgfir()->isEnabled());
-    EXPECT_TRUE(f.action(QStringLiteral("whoXG1"))->isVisible());
+    EXPECT_TRUE(f.commandTable.find(QStringLiteral("whoXG(1)"))->isEnabled());
     EXPECT_EQ(f.table.CurrentArea, TablePiles::OwnDeck);
 }
 

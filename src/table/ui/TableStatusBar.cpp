@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 
 namespace {
 
@@ -45,6 +46,7 @@ TableStatusBar::TableStatusBar(QWidget *parent)
         panel->setAlignment(Qt::AlignCenter);
         panel->setMargin(2);
         setInset(panel, false);
+        panel->installEventFilter(this);
         m_panels[i] = panel;
         row->addWidget(panel, i == 0 ? 1 : 0);
     }
@@ -76,4 +78,17 @@ void TableStatusBar::setPhases(int bold, const std::array<bool, 6> &enabled)
         setBold(phasePanel(phase), phase == bold);
         phasePanel(phase)->setEnabled(enabled[phase]);
     }
+}
+
+bool TableStatusBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        for (int i = 0; i < Panels; ++i) {
+            if (watched == m_panels[i]) {
+                emit panelClicked(i + 1);
+                break;
+            }
+        }
+    }
+    return QFrame::eventFilter(watched, event);
 }

@@ -30,6 +30,13 @@ public:
     // bold: the current phase (-1 none); enabled: the phases that may be declared.
     void setPhases(int bold, const std::array<bool, 6> &enabled);
 
+signals:
+    // A left click on panel 1-12.
+    void panelClicked(int number);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     std::array<QLabel *, Panels> m_panels {};
 };

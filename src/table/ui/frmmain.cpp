@@ -1,24 +1,29 @@
 #include "table/ui/frmmain.h"
 
 #include "common/Twips.h"
-#include "core/ui/FrmAbout.h"
 #include "core/ProgramInfo.h"
 #include "core/Settings.h"
-#include "core/SkinPicture.h"
+#include "core/ui/FrmAbout.h"
 #include "core/ui/frmset.h"
 #include "decks/ui/FormDeckError.h"
 #include "table/ActionHistory.h"
-#include "table/ui/CardInfoPanel.h"
-#include "table/ui/Card_Box.h"
+#include "table/CommandTable.h"
 #include "table/FloatingCardInfo.h"
+#include "table/PopupChooser.h"
 #include "table/RecentDecks.h"
 #include "table/TableGeometry.h"
+#include "table/ui/CardInfoPanel.h"
+#include "table/ui/Card_Box.h"
+#include "table/ui/LogBox.h"
+#include "table/ui/MenuBuilder.h"
 #include "table/ui/TableStatusBar.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -27,7 +32,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextCursor>
 
 // Outside any namespace, as Qt requires; a static library's resources are otherwise dropped.
 static void initTableResources()
@@ -42,20 +46,11 @@ constexpr int LogTop = 120;
 constexpr int LogWidth = 4275;
 constexpr int LogHeight = 7215;
 constexpr int InfoGap = 100;
+// "清空" lies over the log's top right corner; the log's text starts below it.
+constexpr int ClearTop = 130;
+constexpr int ClearHeight = 300;
 
-QRect pixels(const QRect &twips)
-{
-    return Twips::rect(twips.left(), twips.top(), twips.width(), twips.height());
-}
-
-QPixmap skinned(const ProgramFolder &folder, const QString &skin, const QString &name, const QString &builtIn)
-{
-    const QString path = SkinPicture(folder, skin, name);
-    QPixmap picture;
-    if (path.isEmpty() || !picture.load(path))
-        picture.load(builtIn);
-    return picture;
-}
+const QString GameMenu = QStringLiteral("游戏(&G)");
 
 const QString ButtonStyle = QStringLiteral(
     "QPushButton { color: rgb(240, 214, 140); background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
@@ -64,9 +59,6 @@ const QString ButtonStyle = QStringLiteral(
     "QPushButton:pressed { background: rgb(20, 16, 8); }"
     "QPushButton:disabled { color: rgb(120, 110, 90); border-color: rgb(90, 80, 60); }");
 
-const QString CounterStyle = QStringLiteral(
-    "QLineEdit { color: black; background: rgb(255, 248, 208); border: 1px solid rgb(128, 80, 0); padding: 0; }");
-
 template <typename W> W *placed(W *widget, const QString &name, int left, int top, int width, int height)
 {
     widget->setObjectName(name);
@@ -74,17 +66,24 @@ template <typename W> W *placed(W *widget, const QString &name, int left, int to
     return widget;
 }
 
+bool isEnter(const QKeyEvent *key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
 } // namespace
 
-frmmain::frmmain(
-    TableServices services, TableOperations &ops, const RecentDecks &recentDecks, QString dataVersion, QWidget *parent)
+frmmain::frmmain(TableServices services, TableOperations &ops, const CommandTable &commands,
+    const RecentDecks &recentDecks, QString dataVersion, QWidget *parent)
     : QMainWindow(parent)
     , m_s(services)
     , m_ops(ops)
+    , m_commands(commands)
     , m_recentDecks(recentDecks)
     , m_dataVersion(std::move(dataVersion))
     , m_floating(new FloatingCardInfo(services.table, ops, services.cards, this))
-    , m_table(new QWidget(this))
+    , m_view(nullptr)
+    , m_menus(nullptr)
 {
     initTableResources();
     setObjectName(QStringLiteral("frmmain"));
@@ -92,23 +91,24 @@ frmmain::frmmain(
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
         | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
 
-    m_table->setObjectName(QStringLiteral("table"));
-    m_table->setFixedSize(Twips::size(TableGeometry::WindowWidth, TableGeometry::WindowHeight));
-    m_table->setMouseTracking(true);
-    m_table->installEventFilter(this);
-    setCentralWidget(m_table);
-
-    loadSkin();
-    createField();
-    createPiles();
-    createCounters();
+    m_view = new TableView(services, ops, *m_floating, this);
+    setCentralWidget(m_view);
+    m_menus = new MenuBuilder(commands, this);
     createControls();
     createMenus();
+    connectView();
 
     // The window reads the report from the working deck, where the operation put it.
     m_ops.showDeckError = [this](const QString &) { showDeckError(); };
     connect(&m_s.table, &TableModel::changed, this, &frmmain::refresh);
-    connect(&m_s.table, &TableModel::logChanged, this, &frmmain::refreshLog);
+    // A burst of log changes (a peer's flood is read in one go) reaches the box once, when
+    // the burst is over; anyone looking at the box first brings it up to date.
+    connect(&m_s.table, &TableModel::logChanged, this, [this] {
+        if (m_logPending)
+            return;
+        m_logPending = true;
+        QMetaObject::invokeMethod(this, &frmmain::refreshLog, Qt::QueuedConnection);
+    });
     connect(m_floating, &FloatingCardInfo::panelChanged, this, &frmmain::placeInfoPanel);
 
     UpMenu(m_s.settings.customPhrases);
@@ -130,254 +130,215 @@ frmmain::~frmmain()
     m_ops.showDeckError = nullptr;
 }
 
-void frmmain::loadSkin()
+QPlainTextEdit *frmmain::TXT_info() const
 {
-    const QString &skin = m_s.settings.DefaultSkin;
-    const QPixmap table
-        = skinned(m_s.folder, skin, QStringLiteral("frmmain"), QStringLiteral(":/table/images/table.png"));
-    m_cardBack = skinned(m_s.folder, skin, QStringLiteral("CardBack"), QStringLiteral(":/table/images/cardback.png"));
-    m_deckStack
-        = skinned(m_s.folder, skin, QStringLiteral("DeckStack"), QStringLiteral(":/table/images/deckstack.png"));
-    m_blankPile.load(QStringLiteral(":/table/images/blankpile.png"));
-
-    QPalette colours = m_table->palette();
-    colours.setColor(QPalette::Window, Qt::black);
-    const qreal ratio = devicePixelRatioF();
-    QPixmap background = table.scaled(m_table->size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    background.setDevicePixelRatio(ratio);
-    colours.setBrush(QPalette::Window, background);
-    m_table->setPalette(colours);
-    m_table->setAutoFillBackground(true);
+    if (m_logPending)
+        refreshLog();
+    return m_TXT_info;
 }
 
-Card_Box *frmmain::createSlot(bool own, int index)
+void frmmain::connectView()
 {
-    auto *box = new Card_Box(m_table);
-    box->setObjectName((own ? QStringLiteral("CardO%1") : QStringLiteral("CardR%1")).arg(index));
-    box->setCardBack(m_cardBack);
-    box->hide();
-    if (index >= TableModel::FieldSlots && !own)
-        return box; // the opponent's hand only shows card backs
-    if (own) {
-        const auto click = [this, index] { m_ops.clickOwnSlot(index); };
-        connect(box, &Card_Box::clicked, this, click);
-        connect(box, &Card_Box::rightPressed, this, click);
-        connect(box, &Card_Box::doubleClicked, this, click);
-        connect(box, &Card_Box::pressed, this, [this] { m_floating->setPressed(true); });
-        connect(box, &Card_Box::released, this, [this] { m_floating->setPressed(false); });
-        connect(box, &Card_Box::hovered, this, [this, index](Qt::KeyboardModifiers keys) {
-            m_floating->overOwnSlot(index, keys.testFlag(Qt::ControlModifier));
-        });
-    } else {
-        const auto click = [this, index] { m_ops.clickOpponentSlot(index); };
-        connect(box, &Card_Box::clicked, this, click);
-        connect(box, &Card_Box::rightPressed, this, click);
-        connect(box, &Card_Box::doubleClicked, this, click);
-        connect(box, &Card_Box::hovered, this, [this, index](Qt::KeyboardModifiers keys) {
-            m_floating->overOpponentSlot(index, keys.testFlag(Qt::ControlModifier));
-        });
-    }
-    return box;
+    connect(m_view, &TableView::slotClicked, this,
+        [this](bool own, int index) { own ? m_ops.clickOwnSlot(index) : m_ops.clickOpponentSlot(index); });
+    connect(m_view, &TableView::slotRightPressed, this, [this](bool own, int index, const QPoint &at) {
+        own ? m_ops.clickOwnSlot(index) : m_ops.clickOpponentSlot(index);
+        popUp(PopupChooser::forSlot(m_s.table, own, index), at);
+    });
+    connect(m_view, &TableView::slotDoubleClicked, this, [this](bool own, int index) {
+        own ? m_ops.clickOwnSlot(index) : m_ops.clickOpponentSlot(index);
+        gesture((own ? QStringLiteral("CardO(%1):dblclick") : QStringLiteral("CardR(%1):dblclick")).arg(index));
+    });
+    connect(m_view, &TableView::pilePressed, this, [this](int pile, Qt::MouseButton button, const QPoint &at) {
+        const QString name = QStringLiteral("imgStack(%1):").arg(pile)
+            + (button == Qt::RightButton ? QStringLiteral("rightclick") : QStringLiteral("click"));
+        if (m_commands.find(name))
+            m_commands.run(name);
+        else
+            m_ops.clickPile(pile);
+        if (button == Qt::RightButton)
+            popUp(PopupChooser::forPile(pile), at);
+    });
+    connect(m_view, &TableView::pileDoubleClicked, this,
+        [this](int pile) { gesture(QStringLiteral("imgStack(%1):dblclick").arg(pile)); });
 }
 
-void frmmain::createField()
+QPushButton *frmmain::commandButton(QPushButton *button, const QString &command)
 {
-    m_Image1 = placed(new QLabel(m_table), QStringLiteral("Image1"), 1965, 1575, 6855, 5835);
-    m_Image1->setScaledContents(true);
-    m_Image1->setMouseTracking(true);
-    m_Image1->installEventFilter(this);
-    for (int i = 0; i < TableModel::FieldSlots; ++i) {
-        m_CardR[i] = createSlot(false, i);
-        m_CardO[i] = createSlot(true, i);
-    }
-}
-
-void frmmain::createPiles()
-{
-    for (int pile = 0; pile < TableModel::PileImages; ++pile) {
-        if (pile == TablePiles::OwnSide)
-            continue;
-        auto *image = new QLabel(m_table);
-        image->setObjectName(QStringLiteral("imgStack%1").arg(pile));
-        image->setGeometry(pixels(TableGeometry::pileImage(pile)));
-        image->setScaledContents(true);
-        image->setToolTip(pile == TablePiles::OwnDeck ? QStringLiteral("双击抽卡") : QStringLiteral("双击查看"));
-        image->setMouseTracking(true);
-        image->installEventFilter(this);
-        m_imgStack[pile] = image;
-        m_shownPiles[pile].face = TableModel::PileImage::Picture; // forces the first refresh
-    }
-    // Lies over the deck while it is turned over; clicks fall through to the deck.
-    m_LBstack = new QLabel(QStringLiteral("已翻转"), m_table);
-    m_LBstack->setObjectName(QStringLiteral("LBstack"));
-    m_LBstack->setGeometry(pixels(TableGeometry::pileImage(TablePiles::OwnDeck)));
-    m_LBstack->setAlignment(Qt::AlignCenter);
-    m_LBstack->setStyleSheet(
-        QStringLiteral("QLabel { color: yellow; background: rgba(0, 0, 0, 120); font-weight: bold; }"));
-    m_LBstack->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_LBstack->hide();
-}
-
-void frmmain::createCounters()
-{
-    for (int box = 0; box < TableModel::CounterBoxes; ++box) {
-        auto *counter = new QLineEdit(m_table);
-        counter->setObjectName(QStringLiteral("TXT_counter%1").arg(box));
-        counter->setReadOnly(true);
-        counter->setAlignment(Qt::AlignCenter);
-        counter->setStyleSheet(CounterStyle);
-        QFont font = counter->font();
-        font.setPixelSize(11);
-        font.setBold(true);
-        counter->setFont(font);
-        counter->hide();
-        m_TXT_counter[box] = counter;
-    }
+    connect(button, &QPushButton::clicked, this, [this, command] { m_commands.run(command); });
+    m_commandButtons.emplace_back(button, command);
+    return button;
 }
 
 void frmmain::createControls()
 {
-    m_LB_help = placed(new QLabel(m_table), QStringLiteral("LB_help"), 3000, 4410, 5600, 330);
-    m_LB_help->setAlignment(Qt::AlignCenter);
-    m_LB_help->setStyleSheet(QStringLiteral("QLabel { color: rgb(90, 160, 255); }"));
-
-    m_shpOChosen = new QWidget(m_table);
-    m_shpOChosen->setObjectName(QStringLiteral("shpOChosen"));
-    m_shpOChosen->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_shpOChosen->setAttribute(Qt::WA_StyledBackground);
-    m_shpOChosen->setStyleSheet(
-        QStringLiteral("#shpOChosen { border: 3px solid rgb(0, 0, 255); background: transparent; }"));
-    m_shpOChosen->hide();
-
-    m_TXT_info = placed(new QPlainTextEdit(m_table), QStringLiteral("TXT_info"), LogLeft, LogTop, LogWidth, LogHeight);
-    m_TXT_info->setReadOnly(true);
+    QWidget *table = m_view;
+    m_TXT_info = placed(new LogBox(table), QStringLiteral("TXT_info"), LogLeft, LogTop, LogWidth, LogHeight);
     m_TXT_info->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_TXT_info->setTopStrip(Twips::toPixels(ClearTop + ClearHeight - LogTop) + 2);
 
-    m_txtLPControl = placed(new QPlainTextEdit(m_table), QStringLiteral("txtLPControl"), 10890, 7755, 4365, 1095);
+    m_txtLPControl = placed(new QPlainTextEdit(table), QStringLiteral("txtLPControl"), 10890, 7755, 4365, 1095);
     m_txtLPControl->setToolTip(QStringLiteral("聊天,调整生命在此处,按Enter发送,按Ctrl+Enter换行"));
-    m_TXT_LP = placed(new QLineEdit(m_table), QStringLiteral("TXT_LP"), 10905, 7425, 2490, 315);
+    m_txtLPControl->installEventFilter(this);
+    // The boxes' texts live in the table model, where the commands read and empty them.
+    connect(m_txtLPControl, &QPlainTextEdit::textChanged, this,
+        [this] { m_s.table.chatBox = m_txtLPControl->toPlainText(); });
+    m_TXT_LP = placed(new QLineEdit(table), QStringLiteral("TXT_LP"), 10905, 7425, 2490, 315);
     m_TXT_LP->setToolTip(QStringLiteral("在这里可以输入表达式进行计算"));
+    connect(m_TXT_LP, &QLineEdit::textChanged, this, [this](const QString &text) { m_s.table.lifePointBox = text; });
+    connect(m_TXT_LP, &QLineEdit::returnPressed, this,
+        [this] { m_commands.enterText(QStringLiteral("TXT_LP"), m_TXT_LP->text()); });
     m_txtLPO
-        = placed(new QLineEdit(TableModel::StartLifePoints, m_table), QStringLiteral("txtLPO"), 14340, 7425, 915, 315);
+        = placed(new QLineEdit(TableModel::StartLifePoints, table), QStringLiteral("txtLPO"), 14340, 7425, 915, 315);
     m_txtLPO->setReadOnly(true);
     static const char *const lpCaptions[] = { "=", "+", "-" };
     static const int lpLefts[] = { 14025, 13725, 13425 };
     for (int i = 0; i < 3; ++i) {
-        m_cmdlp[i] = placed(new QPushButton(QString::fromLatin1(lpCaptions[i]), m_table),
-            QStringLiteral("cmdlp%1").arg(i), lpLefts[i], 7425, 315, 315);
-        m_cmdlp[i]->setEnabled(false);
+        m_cmdlp[i] = commandButton(placed(new QPushButton(QString::fromLatin1(lpCaptions[i]), table),
+                                       QStringLiteral("cmdlp%1").arg(i), lpLefts[i], 7425, 315, 315),
+            QStringLiteral("cmdlp(%1)").arg(i));
+        m_cmdlp[i]->installEventFilter(this);
     }
-    m_TXT_Rinfo = placed(new QLineEdit(m_table), QStringLiteral("TXT_Rinfo"), 105, 2415, 750, 270);
-    m_TXT_Rinfo->setReadOnly(true);
-    m_TXT_Rinfo->setStyleSheet(QStringLiteral("QLineEdit { padding: 0; }"));
 
     static const char16_t *const buttonCaptions[] = { u"查看", u"结束", u"先攻", u"后攻" };
     static const char *const buttonNames[] = { "imgview", "imgturnend", "imgfir", "imgsec" };
     std::array<QPushButton *, 4> buttons {};
     for (int i = 0; i < 4; ++i) {
-        buttons[i] = placed(new QPushButton(QString::fromUtf16(buttonCaptions[i]), m_table),
-            QString::fromLatin1(buttonNames[i]), 9960, 6195 + 420 * i, 735, 435);
+        const QString name = QString::fromLatin1(buttonNames[i]);
+        buttons[i] = commandButton(
+            placed(new QPushButton(QString::fromUtf16(buttonCaptions[i]), table), name, 9960, 6195 + 420 * i, 735, 435),
+            name);
         buttons[i]->setStyleSheet(ButtonStyle);
+        buttons[i]->installEventFilter(this);
     }
     m_imgview = buttons[0];
     m_imgturnend = buttons[1];
     m_imgfir = buttons[2];
     m_imgsec = buttons[3];
-    m_imgview->setEnabled(false);
-    m_imgturnend->setEnabled(false);
-    connect(m_imgfir, &QPushButton::clicked, this, [this] { m_ops.StartDuel(true); });
-    connect(m_imgsec, &QPushButton::clicked, this, [this] { m_ops.StartDuel(false); });
 
-    m_Command5
-        = placed(new QPushButton(QStringLiteral("清空"), m_table), QStringLiteral("Command5"), 14300, 130, 600, 300);
-    connect(m_Command5, &QPushButton::clicked, this, [this] { m_s.table.setLogText(QString()); });
+    m_Command5 = commandButton(placed(new QPushButton(QStringLiteral("清空"), table), QStringLiteral("Command5"), 14300,
+                                   ClearTop, 600, ClearHeight),
+        QStringLiteral("Command5"));
 
-    m_C1 = placed(new QComboBox(m_table), QStringLiteral("C1"), 11880, 8895, 1455, 315);
+    m_C1 = placed(new QComboBox(table), QStringLiteral("C1"), 11880, 8895, 1455, 315);
     m_C1->addItems({ QStringLiteral("求战者"), QStringLiteral("挑战者") });
     m_C1->hide();
     connect(m_C1, &QComboBox::activated, this,
         [this](int role) { m_s.history.RoleMark = role == 0 ? QStringLiteral("●") : QStringLiteral("◎"); });
 
     // The phase buttons stay in their hidden box; the status bar shows the phase.
-    m_phaseButtons = placed(new QWidget(m_table), QStringLiteral("PhaseButtons"), 8880, 7080, 1950, 945);
+    m_phaseButtons = placed(new QWidget(table), QStringLiteral("PhaseButtons"), 8880, 7080, 1950, 945);
     auto *phaseLabel
         = placed(new QLabel(QStringLiteral("阶段宣言"), m_phaseButtons), QStringLiteral("PhaseX"), 0, 0, 1950, 300);
     phaseLabel->setAlignment(Qt::AlignCenter);
     static const char *const phaseCaptions[] = { "DP", "SP", "M1", "BP", "M2", "EP" };
     for (int i = 0; i < TableModel::PhaseCount; ++i)
-        m_PhaseBu[i] = placed(new QPushButton(QString::fromLatin1(phaseCaptions[i]), m_phaseButtons),
-            QStringLiteral("PhaseBu%1").arg(i), (i % 3) * 650, 315 + (i / 3) * 315, 650, 315);
+        m_PhaseBu[i]
+            = commandButton(placed(new QPushButton(QString::fromLatin1(phaseCaptions[i]), m_phaseButtons),
+                                QStringLiteral("PhaseBu%1").arg(i), (i % 3) * 650, 315 + (i / 3) * 315, 650, 315),
+                QStringLiteral("PhaseBu(%1)").arg(i));
     m_phaseButtons->hide();
 
-    m_NetWrok = placed(new QLabel(m_table), QStringLiteral("NetWrok"), 0, 9000, 900, 195);
+    // Left of the first hand card, which starts 930 twips in and reaches below this line.
+    m_NetWrok = placed(new QLabel(table), QStringLiteral("NetWrok"), 0, 9000, 915, 195);
+    QFont small = m_NetWrok->font();
+    small.setPixelSize(10);
+    m_NetWrok->setFont(small);
     m_NetWrok->setStyleSheet(QStringLiteral("QLabel { color: rgb(200, 200, 200); }"));
 
-    m_TXT_TP = new TableStatusBar(m_table);
+    m_TXT_TP = new TableStatusBar(table);
     m_TXT_TP->setGeometry(Twips::rect(
         0, TableGeometry::WindowHeight - TableStatusBar::Height, TableGeometry::WindowWidth, TableStatusBar::Height));
+    connect(m_TXT_TP, &TableStatusBar::panelClicked, this, [this](int panel) {
+        const QString menu = PopupChooser::forStatusPanel(panel);
+        if (!menu.isEmpty())
+            popUp(menu, QCursor::pos());
+        else
+            m_commands.enterText(QStringLiteral("TXT_TP"), QString::number(panel));
+    });
 
-    m_infoPanel = new CardInfoPanel(m_table);
-    m_infoPanel->setDefaultPicture(skinned(m_s.folder, m_s.settings.DefaultSkin, QStringLiteral("IMG_Card"),
-        QStringLiteral(":/table/images/cardback.png")));
+    m_infoPanel = new CardInfoPanel(table);
+    m_infoPanel->setDefaultPicture(
+        m_view->skinPicture(QStringLiteral("IMG_Card"), QStringLiteral(":/table/images/cardback.png")));
     m_infoPanel->hide();
+    m_infoPanel->TXT_cardeffect()->installEventFilter(this);
     connect(m_infoPanel, &CardInfoPanel::hovered, m_floating, &FloatingCardInfo::overPanel);
+}
+
+QAction *frmmain::laterWindow(QMenu *menu, const QString &caption)
+{
+    // A command registered under the caption has its own entry; otherwise the window it
+    // opens is not there yet, and the entry says so by being disabled.
+    if (m_commands.find(caption))
+        return nullptr;
+    QAction *action = menu->addAction(caption);
+    action->setEnabled(false);
+    return action;
+}
+
+void frmmain::createGameMenu()
+{
+    QMenu *game = menuBar()->addMenu(GameMenu);
+    game->setObjectName(QStringLiteral("mnu_game"));
+    m_menus->fill(game, GameMenu);
+    const QList<QAction *> commands = game->actions();
+
+    // The window's own entries go between the restart and the rest of the commands.
+    QMenu staging;
+    laterWindow(&staging, QStringLiteral("重新选择卡组"));
+    if (QAction *side = laterWindow(&staging, QStringLiteral("副卡组替换")))
+        side->setObjectName(QStringLiteral("mnu_sidedeck"));
+    QAction *reconnect = staging.addAction(QStringLiteral("重新连接"));
+    reconnect->setObjectName(QStringLiteral("ReConn"));
+    connect(reconnect, &QAction::triggered, this, &frmmain::reconnectRequested);
+    staging.addSeparator();
+    laterWindow(&staging, QStringLiteral("读取战局"));
+    laterWindow(&staging, QStringLiteral("储存战局"));
+    laterWindow(&staging, QStringLiteral("保存战报"));
+    QAction *restart = m_menus->action(QStringLiteral("mnu_restart"));
+    const qsizetype at = restart ? commands.indexOf(restart) + 1 : 0;
+    QAction *before = at < commands.size() ? commands[at] : nullptr;
+    for (QAction *entry : staging.actions()) {
+        staging.removeAction(entry);
+        entry->setParent(this);
+        game->insertAction(before, entry);
+    }
+    game->addSeparator();
+    QAction *welcome = game->addAction(QStringLiteral("返回欢迎界面"));
+    welcome->setObjectName(QStringLiteral("mnu_welcome"));
+    connect(welcome, &QAction::triggered, this, &frmmain::backToWelcome);
 }
 
 void frmmain::createMenus()
 {
     QMenuBar *bar = menuBar();
-    const auto disabled = [](QMenu *menu, const QString &caption) {
-        QAction *action = menu->addAction(caption);
-        action->setEnabled(false);
-        return action;
-    };
-
-    QMenu *game = bar->addMenu(QStringLiteral("游戏(&G)"));
-    game->setObjectName(QStringLiteral("mnu_game"));
-    QAction *restart = game->addAction(QStringLiteral("重新开局"));
-    restart->setObjectName(QStringLiteral("mnu_restart"));
-    restart->setShortcut(Qt::Key_F5);
-    connect(restart, &QAction::triggered, this, [this] { m_ops.restart(); });
-    disabled(game, QStringLiteral("重新选择卡组"));
-    m_sideDeck = game->addAction(QStringLiteral("副卡组替换"));
-    m_sideDeck->setObjectName(QStringLiteral("mnu_sidedeck"));
-    QAction *reconnect = game->addAction(QStringLiteral("重新连接"));
-    reconnect->setObjectName(QStringLiteral("ReConn"));
-    connect(reconnect, &QAction::triggered, this, &frmmain::reconnectRequested);
-    game->addSeparator();
-    disabled(game, QStringLiteral("读取战局"));
-    disabled(game, QStringLiteral("储存战局"));
-    disabled(game, QStringLiteral("保存战报"));
-    game->addSeparator();
-    for (int i = 0; i < 2; ++i) {
-        m_whoXG[i] = game->addAction(i == 0 ? QStringLiteral("先攻(一次性)") : QStringLiteral("后攻(一次性)"));
-        m_whoXG[i]->setObjectName(QStringLiteral("whoXG%1").arg(i));
-        connect(m_whoXG[i], &QAction::triggered, this, [this, i] { m_ops.StartDuel(i == 0); });
-    }
-    QAction *field = game->addAction(QStringLiteral("己方场地信息统计"));
-    field->setObjectName(QStringLiteral("mnu_fieldinfo"));
-    connect(field, &QAction::triggered, this, [this] { m_ops.announceField(); });
-    game->addSeparator();
-    QAction *welcome = game->addAction(QStringLiteral("返回欢迎界面"));
-    welcome->setObjectName(QStringLiteral("mnu_welcome"));
-    connect(welcome, &QAction::triggered, this, &frmmain::backToWelcome);
+    createGameMenu();
 
     QMenu *history = bar->addMenu(QStringLiteral("历史卡组"));
     history->setObjectName(QStringLiteral("mnu_history"));
     history->menuAction()->setVisible(false);
     for (int i = 0; i < RecentDecks::Capacity; ++i) {
-        m_mnu_hd[i] = disabled(history, QString());
+        m_mnu_hd[i] = history->addAction(QString());
+        m_mnu_hd[i]->setEnabled(false);
         m_mnu_hd[i]->setObjectName(QStringLiteral("mnu_hd%1").arg(i));
         m_mnu_hd[i]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_F1 + i)));
         m_mnu_hd[i]->setVisible(false);
     }
 
-    createMultiCardMenu();
+    for (const QString &path : m_menus->menuBarPaths()) {
+        if (path == GameMenu || path == PopupChooser::MultiCardMenu)
+            continue;
+        m_menus->fill(bar->addMenu(path), path);
+    }
+    m_MnuMulit_CardControls = bar->addMenu(PopupChooser::MultiCardMenu);
+    m_MnuMulit_CardControls->setObjectName(QStringLiteral("MnuMulit_CardControls"));
+    m_menus->fill(m_MnuMulit_CardControls, PopupChooser::MultiCardMenu);
 
-    QAction *cardhall = bar->addAction(QStringLiteral("内置卡查"));
-    cardhall->setEnabled(false);
-    QAction *notepad = bar->addAction(QStringLiteral("记事本"));
-    notepad->setEnabled(false);
+    // Windows and programs of later work: shown, but not yet usable.
+    for (const QString &caption : { QStringLiteral("内置卡查"), QStringLiteral("记事本") }) {
+        if (!m_commands.find(caption))
+            bar->addAction(caption)->setEnabled(false);
+    }
 
     QMenu *settings = bar->addMenu(QStringLiteral("设置"));
     QAction *options = settings->addAction(QStringLiteral("选项设置"));
@@ -386,7 +347,7 @@ void frmmain::createMenus()
         frmset window(m_s.settings, m_s.folder, m_s.prompts, this, this);
         window.exec();
     });
-    disabled(settings, QStringLiteral("更换皮肤"));
+    laterWindow(settings, QStringLiteral("更换皮肤"));
 
     QMenu *help = bar->addMenu(QStringLiteral("帮助"));
     QAction *about = help->addAction(QStringLiteral("关于VKA"));
@@ -395,68 +356,50 @@ void frmmain::createMenus()
         FrmAbout window(ProgramInfo::VersionText, m_dataVersion, this);
         window.exec();
     });
-    help->addAction(QStringLiteral("使用教程"));
+    // The tutorial entry has no action.
+    help->addAction(QStringLiteral("使用教程"))->setEnabled(false);
 
     QMenu *say = bar->addMenu(QStringLiteral("发言"));
     m_mnu_words_Z = say->addMenu(QStringLiteral("自定语"));
     m_mnu_words_Z->setObjectName(QStringLiteral("mnu_words_Z"));
 }
 
-void frmmain::createMultiCardMenu()
+bool frmmain::popUp(const QString &path, const QPoint &globalPos)
 {
-    m_MnuMulit_CardControls = menuBar()->addMenu(QStringLiteral("多重卡片操作"));
-    m_MnuMulit_CardControls->setObjectName(QStringLiteral("MnuMulit_CardControls"));
-    const auto items = [](QMenu *menu, std::initializer_list<const char16_t *> captions) {
-        for (const char16_t *caption : captions)
-            menu->addAction(QString::fromUtf16(caption))->setEnabled(false);
-    };
-    const auto counterMenu = [&items](QMenu *menu) {
-        items(menu->addMenu(QStringLiteral("指示物操作")), { u"增加", u"减少", u"清空" });
-    };
-    QMenu *monsters = m_MnuMulit_CardControls->addMenu(QStringLiteral("全部处理怪兽"));
-    items(monsters, { u"放回卡组顶端", u"送入墓地", u"除外", u"加入手卡" });
-    counterMenu(monsters);
-    QMenu *spells = m_MnuMulit_CardControls->addMenu(QStringLiteral("全部处理魔陷"));
-    items(spells, { u"放回卡组顶端", u"送往墓地", u"除外", u"加入手卡" });
-    counterMenu(spells);
-    items(m_MnuMulit_CardControls->addMenu(QStringLiteral("全部处理手牌")), { u"放回卡组顶端", u"送往墓地", u"除外" });
-    items(m_MnuMulit_CardControls, { u"左动卡片", u"右动卡片", u"抽卡时给对手确认" });
+    if (path.isEmpty())
+        return false;
+    QMenu *menu = path == PopupChooser::PhraseMenu ? m_mnu_words_Z
+        : path == PopupChooser::MultiCardMenu      ? m_MnuMulit_CardControls
+                                                   : m_menus->popup(path);
+    if (!menu || menu->actions().isEmpty())
+        return false;
+    menu->popup(globalPos);
+    return true;
 }
 
-Card_Box *frmmain::CardO(int index) const
+void frmmain::gesture(const QString &name)
 {
-    if (index >= 0 && index < TableModel::FieldSlots)
-        return m_CardO[index];
-    const int k = index - TableModel::FieldSlots;
-    return k >= 0 && k < int(m_hand.size()) ? m_hand[k] : nullptr;
-}
-
-Card_Box *frmmain::CardR(int index) const
-{
-    if (index >= 0 && index < TableModel::FieldSlots)
-        return m_CardR[index];
-    const int k = index - TableModel::FieldSlots;
-    return k >= 0 && k < int(m_opponentHand.size()) ? m_opponentHand[k] : nullptr;
-}
-
-QLabel *frmmain::imgStack(int pile) const
-{
-    return pile >= 0 && pile < TableModel::PileImages ? m_imgStack[pile] : nullptr;
+    if (m_commands.find(name))
+        m_commands.run(name);
 }
 
 void frmmain::UpMenu(const QStringList &customPhrases)
 {
     const qsizetype wanted = qMax<qsizetype>(1, customPhrases.size());
     while (m_mnuwords.size() < wanted) {
+        const QString command = QStringLiteral("mnuwords(%1)").arg(m_mnuwords.size());
         QAction *entry = m_mnu_words_Z->addAction(QString());
         entry->setObjectName(QStringLiteral("mnuwords%1").arg(m_mnuwords.size()));
-        entry->setEnabled(false);
+        connect(entry, &QAction::triggered, this, [this, command] { m_commands.run(command); });
         m_mnuwords.append(entry);
     }
     while (m_mnuwords.size() > wanted)
         delete m_mnuwords.takeLast();
-    for (qsizetype i = 0; i < m_mnuwords.size(); ++i)
+    for (qsizetype i = 0; i < m_mnuwords.size(); ++i) {
         m_mnuwords[i]->setText(i < customPhrases.size() ? customPhrases[i] : QString());
+        // The phrase's command reads the phrase list when it runs.
+        m_mnuwords[i]->setEnabled(i < customPhrases.size() && m_commands.find(QStringLiteral("mnuwords(%1)").arg(i)));
+    }
 }
 
 void frmmain::setInfoPanelFloating(bool floating)
@@ -515,151 +458,47 @@ void frmmain::showDeckError()
 
 bool frmmain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::MouseMove && event->type() != QEvent::MouseButtonPress)
-        return QMainWindow::eventFilter(watched, event);
-    auto *mouse = static_cast<QMouseEvent *>(event);
-    if (watched == m_table || watched == m_Image1) {
-        if (event->type() == QEvent::MouseMove) {
-            const QPoint at = static_cast<QWidget *>(watched)->mapTo(m_table, mouse->position().toPoint());
-            m_floating->overTable({ Twips::toTwips(at.x()), Twips::toTwips(at.y()) });
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (watched == m_txtLPControl && isEnter(key)) {
+            // Ctrl+Enter alone breaks the line; Enter, Shift+Enter and Ctrl+Shift+Enter send.
+            const Qt::KeyboardModifiers held = key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
+            if (held == Qt::ControlModifier) {
+                m_txtLPControl->insertPlainText(QStringLiteral("\n"));
+                return true;
+            }
+            m_commands.enterText(QStringLiteral("txtLPControl"), m_txtLPControl->toPlainText());
+            return true;
         }
-        return false;
+        if (watched == m_infoPanel->TXT_cardeffect() && isEnter(key)) {
+            m_commands.enterText(QStringLiteral("TXT_cardeffect"), m_infoPanel->TXT_cardeffect()->toPlainText());
+            return true;
+        }
+        return QMainWindow::eventFilter(watched, event);
     }
-    for (int pile = 0; pile < TableModel::PileImages; ++pile) {
-        if (watched != m_imgStack[pile])
-            continue;
-        if (event->type() == QEvent::MouseButtonPress)
-            m_ops.clickPile(pile);
-        else
-            m_floating->overPile(pile, mouse->modifiers().testFlag(Qt::ControlModifier));
-        break;
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+        for (const auto &[button, name] : m_commandButtons) {
+            if (button == watched) {
+                popUp(PopupChooser::forControl(name), static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+                break;
+            }
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
 void frmmain::refresh()
 {
-    const TableModel &t = m_s.table;
-    for (int i = 0; i < TableModel::FieldSlots; ++i) {
-        showSlot(m_CardO[i], t.own(i), TableGeometry::ownSlot(i, t.own(i).Statue));
-        showSlot(m_CardR[i], t.opponent(i), TableGeometry::opponentSlot(i, t.opponent(i).Statue));
-    }
-    refreshHands();
-    refreshPiles();
-    refreshCounters();
-    refreshSelection();
+    m_view->refresh();
     refreshControls();
+    const TableModel &t = m_s.table;
     m_infoPanel->setCard(t.info.text, t.info.note, t.info.picture);
-    if (m_fieldBackground.update(t, m_s.settings.switchOn(Settings::NoFieldBackground), m_s.folder))
-        m_Image1->setPixmap(m_fieldBackground.picture().isEmpty() ? QPixmap() : QPixmap(m_fieldBackground.picture()));
 }
 
-void frmmain::showSlot(Card_Box *box, const CardSlot &slot, const QRect &twips)
+void frmmain::refreshLog() const
 {
-    // A card's picture only changes with its number; looking it up touches the disk.
-    const QString picture = slot.id == box->state().id ? box->picture() : m_ops.picturePath(slot.id);
-    box->setState(slot, picture);
-    box->setGeometry(pixels(twips));
-    box->setVisible(slot.visible);
-}
-
-void frmmain::refreshHands()
-{
-    TableModel &t = m_s.table; // the opponent's hand cards are only reachable for change
-    const auto resize = [this](std::vector<Card_Box *> &boxes, int count, bool own) {
-        while (int(boxes.size()) < count) {
-            Card_Box *box = createSlot(own, TableModel::FieldSlots + int(boxes.size()));
-            // Hand cards lie above the field and below counters, the frame and the log side.
-            box->stackUnder(m_TXT_counter[0]);
-            boxes.push_back(box);
-        }
-        while (int(boxes.size()) > count) {
-            // The card may be the one whose mouse event is running.
-            Card_Box *box = boxes.back();
-            boxes.pop_back();
-            box->hide();
-            box->deleteLater();
-        }
-    };
-    resize(m_hand, t.HandCount(), true);
-    for (int k = 1; k <= t.HandCount(); ++k)
-        showSlot(m_hand[k - 1], t.own(TableModel::FieldSlots - 1 + k), TableGeometry::handSlot(k, t.HandOffset));
-    resize(m_opponentHand, t.opponentHandCount(), false);
-    for (int k = 1; k <= t.opponentHandCount(); ++k)
-        showSlot(m_opponentHand[k - 1], t.opponentHandCard(k), TableGeometry::opponentHandSlot(k));
-}
-
-void frmmain::refreshLog()
-{
-    const QString &log = m_s.table.logText();
-    // The log mostly grows at its end; only the new part is added to the box.
-    if (log.startsWith(m_shownLog) && !m_shownLog.isEmpty()) {
-        QTextCursor end(m_TXT_info->document());
-        end.movePosition(QTextCursor::End);
-        end.insertText(log.mid(m_shownLog.size()));
-    } else {
-        m_TXT_info->setPlainText(log);
-    }
-    m_shownLog = log;
-    m_TXT_info->moveCursor(QTextCursor::End);
-    m_TXT_info->ensureCursorVisible();
-}
-
-void frmmain::refreshPiles()
-{
-    const TableModel &t = m_s.table;
-    for (int pile = 0; pile < TableModel::PileImages; ++pile) {
-        QLabel *image = m_imgStack[pile];
-        const TableModel::PileImage &shown = t.pileImages[pile];
-        if (!image || (shown.face == m_shownPiles[pile].face && shown.picture == m_shownPiles[pile].picture))
-            continue;
-        m_shownPiles[pile] = shown;
-        switch (shown.face) {
-        case TableModel::PileImage::Blank:
-            image->setPixmap(m_blankPile);
-            break;
-        case TableModel::PileImage::Back:
-            image->setPixmap(m_deckStack);
-            break;
-        case TableModel::PileImage::Picture:
-            image->setPixmap(QPixmap(shown.picture));
-            break;
-        }
-    }
-    m_LBstack->setVisible(t.deckTurnedOver);
-}
-
-void frmmain::refreshCounters()
-{
-    const TableModel &t = m_s.table;
-    for (int box = 0; box < TableModel::CounterBoxes; ++box) {
-        const bool own = box < TableModel::FieldSlots;
-        const int slot = own ? box : box - TableModel::FieldSlots;
-        const QRect slotRect = own ? TableGeometry::ownSlot(slot, t.own(slot).Statue)
-                                   : TableGeometry::opponentSlot(slot, t.opponent(slot).Statue);
-        QLineEdit *counter = m_TXT_counter[box];
-        if (counter->text() != t.counters[box])
-            counter->setText(t.counters[box]);
-        counter->setGeometry(pixels(TableGeometry::counterBox(box, slotRect)));
-        // A box shows once used, and never with "0" in it (an emptied zone resets its counter).
-        counter->setVisible(t.counterShown[box] && t.counters[box] != QLatin1String("0"));
-    }
-}
-
-void frmmain::refreshSelection()
-{
-    const TableModel &t = m_s.table;
-    QRect target;
-    if (t.CurrentArea >= 0 && t.CurrentArea < TableModel::PileImages)
-        target = TableGeometry::pileImage(t.CurrentArea);
-    else if (t.CurrentArea == TableModel::OwnSlotArea && t.hasOwnSlot(t.SelectedSlot))
-        target = t.SelectedSlot < TableModel::FieldSlots
-            ? TableGeometry::ownSlot(t.SelectedSlot, t.own(t.SelectedSlot).Statue)
-            : TableGeometry::handSlot(t.SelectedSlot - TableModel::FieldSlots + 1, t.HandOffset);
-    else if (t.CurrentArea == TableModel::OpponentSlotArea && t.hasOpponentSlot(t.SelectedSlot))
-        target = TableGeometry::opponentSlot(t.SelectedSlot, t.opponent(t.SelectedSlot).Statue);
-    m_shpOChosen->setGeometry(pixels(target));
-    m_shpOChosen->setVisible(!target.isEmpty());
+    m_logPending = false;
+    m_TXT_info->follow(m_s.table.logText());
 }
 
 void frmmain::refreshControls()
@@ -667,24 +506,23 @@ void frmmain::refreshControls()
     const TableModel &t = m_s.table;
     if (m_txtLPO->text() != t.ownLifePoints)
         m_txtLPO->setText(t.ownLifePoints);
-    const QString opponentLife = QString::number(t.opponentLifePoints);
-    if (m_TXT_Rinfo->text() != opponentLife)
-        m_TXT_Rinfo->setText(opponentLife);
+    if (m_TXT_LP->text() != t.lifePointBox)
+        m_TXT_LP->setText(t.lifePointBox);
+    if (m_txtLPControl->toPlainText() != t.chatBox)
+        m_txtLPControl->setPlainText(t.chatBox);
     m_TXT_TP->setStatusText(t.statusText);
     m_TXT_TP->setInsetPanel(t.opponentPhasePanel);
     m_TXT_TP->setPhases(t.boldPhase, t.phaseEnabled);
     for (int phase = 0; phase < TableModel::PhaseCount; ++phase) {
-        m_PhaseBu[phase]->setEnabled(t.phaseEnabled[phase]);
         QFont font = m_PhaseBu[phase]->font();
         font.setBold(phase == t.boldPhase);
         m_PhaseBu[phase]->setFont(font);
     }
-    m_LB_help->setText(t.hintText);
-    m_imgfir->setEnabled(t.duelButtonsEnabled);
-    m_imgsec->setEnabled(t.duelButtonsEnabled);
-    for (QAction *once : m_whoXG)
-        once->setVisible(t.onceMenusVisible);
-    m_sideDeck->setEnabled(t.sideDeckMenuEnabled);
+    // A button without a command would do nothing: it stays disabled until one is registered.
+    for (const auto &[button, name] : m_commandButtons) {
+        const TableCommand *command = m_commands.find(name);
+        button->setEnabled(command && command->isEnabled());
+    }
 
     const QStringList &decks = m_recentDecks.names();
     for (int i = 0; i < RecentDecks::Capacity; ++i) {

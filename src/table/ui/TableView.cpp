@@ -1,0 +1,332 @@
+#include "table/ui/TableView.h"
+
+#include "common/Twips.h"
+#include "core/Settings.h"
+#include "core/SkinPicture.h"
+#include "table/FloatingCardInfo.h"
+#include "table/TableGeometry.h"
+#include "table/ui/Card_Box.h"
+
+#include <QCursor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+namespace {
+
+QRect pixels(const QRect &twips)
+{
+    return Twips::rect(twips.left(), twips.top(), twips.width(), twips.height());
+}
+
+const QString CounterStyle = QStringLiteral(
+    "QLineEdit { color: black; background: rgb(255, 248, 208); border: 1px solid rgb(128, 80, 0); padding: 0; }");
+
+template <typename W> W *placed(W *widget, const QString &name, int left, int top, int width, int height)
+{
+    widget->setObjectName(name);
+    widget->setGeometry(Twips::rect(left, top, width, height));
+    return widget;
+}
+
+} // namespace
+
+TableView::TableView(TableServices services, TableOperations &ops, FloatingCardInfo &floating, QWidget *parent)
+    : QWidget(parent)
+    , m_s(services)
+    , m_ops(ops)
+    , m_floating(floating)
+{
+    setObjectName(QStringLiteral("table"));
+    setFixedSize(Twips::size(TableGeometry::WindowWidth, TableGeometry::WindowHeight));
+    setMouseTracking(true);
+    installEventFilter(this);
+
+    loadSkin();
+    createField();
+    createPiles();
+    createCounters();
+
+    m_LB_help = placed(new QLabel(this), QStringLiteral("LB_help"), 3000, 4410, 5600, 330);
+    m_LB_help->setAlignment(Qt::AlignCenter);
+    m_LB_help->setStyleSheet(QStringLiteral("QLabel { color: rgb(90, 160, 255); }"));
+
+    m_TXT_Rinfo = placed(new QLineEdit(this), QStringLiteral("TXT_Rinfo"), 105, 2415, 750, 270);
+    m_TXT_Rinfo->setReadOnly(true);
+    m_TXT_Rinfo->setStyleSheet(QStringLiteral("QLineEdit { padding: 0; }"));
+
+    m_shpOChosen = new QWidget(this);
+    m_shpOChosen->setObjectName(QStringLiteral("shpOChosen"));
+    m_shpOChosen->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_shpOChosen->setAttribute(Qt::WA_StyledBackground);
+    m_shpOChosen->setStyleSheet(
+        QStringLiteral("#shpOChosen { border: 3px solid rgb(0, 0, 255); background: transparent; }"));
+    m_shpOChosen->hide();
+}
+
+QPixmap TableView::skinPicture(const QString &name, const QString &builtIn) const
+{
+    const QString path = SkinPicture(m_s.folder, m_s.settings.DefaultSkin, name);
+    QPixmap picture;
+    if (path.isEmpty() || !picture.load(path))
+        picture.load(builtIn);
+    return picture;
+}
+
+void TableView::loadSkin()
+{
+    const QPixmap table = skinPicture(QStringLiteral("frmmain"), QStringLiteral(":/table/images/table.png"));
+    m_cardBack = skinPicture(QStringLiteral("CardBack"), QStringLiteral(":/table/images/cardback.png"));
+    m_deckStack = skinPicture(QStringLiteral("DeckStack"), QStringLiteral(":/table/images/deckstack.png"));
+    m_blankPile.load(QStringLiteral(":/table/images/blankpile.png"));
+
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::black);
+    const qreal ratio = devicePixelRatioF();
+    QPixmap background = table.scaled(size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    background.setDevicePixelRatio(ratio);
+    colours.setBrush(QPalette::Window, background);
+    setPalette(colours);
+    setAutoFillBackground(true);
+}
+
+Card_Box *TableView::createSlot(bool own, int index)
+{
+    auto *box = new Card_Box(this);
+    box->setObjectName((own ? QStringLiteral("CardO%1") : QStringLiteral("CardR%1")).arg(index));
+    box->setCardBack(m_cardBack);
+    box->hide();
+    if (index >= TableModel::FieldSlots && !own)
+        return box; // the opponent's hand only shows card backs
+    connect(box, &Card_Box::clicked, this, [this, own, index] { emit slotClicked(own, index); });
+    connect(
+        box, &Card_Box::rightPressed, this, [this, own, index] { emit slotRightPressed(own, index, QCursor::pos()); });
+    connect(box, &Card_Box::doubleClicked, this, [this, own, index] { emit slotDoubleClicked(own, index); });
+    if (own) {
+        connect(box, &Card_Box::pressed, this, [this] { m_floating.setPressed(true); });
+        connect(box, &Card_Box::released, this, [this] { m_floating.setPressed(false); });
+        connect(box, &Card_Box::hovered, this, [this, index](Qt::KeyboardModifiers keys) {
+            m_floating.overOwnSlot(index, keys.testFlag(Qt::ControlModifier));
+        });
+    } else {
+        connect(box, &Card_Box::hovered, this, [this, index](Qt::KeyboardModifiers keys) {
+            m_floating.overOpponentSlot(index, keys.testFlag(Qt::ControlModifier));
+        });
+    }
+    return box;
+}
+
+void TableView::createField()
+{
+    m_Image1 = placed(new QLabel(this), QStringLiteral("Image1"), 1965, 1575, 6855, 5835);
+    m_Image1->setScaledContents(true);
+    m_Image1->setMouseTracking(true);
+    m_Image1->installEventFilter(this);
+    for (int i = 0; i < TableModel::FieldSlots; ++i) {
+        m_CardR[i] = createSlot(false, i);
+        m_CardO[i] = createSlot(true, i);
+    }
+}
+
+void TableView::createPiles()
+{
+    for (int pile = 0; pile < TableModel::PileImages; ++pile) {
+        if (pile == TablePiles::OwnSide)
+            continue;
+        auto *image = new QLabel(this);
+        image->setObjectName(QStringLiteral("imgStack%1").arg(pile));
+        image->setGeometry(pixels(TableGeometry::pileImage(pile)));
+        image->setScaledContents(true);
+        image->setToolTip(pile == TablePiles::OwnDeck ? QStringLiteral("双击抽卡") : QStringLiteral("双击查看"));
+        image->setMouseTracking(true);
+        image->installEventFilter(this);
+        m_imgStack[pile] = image;
+        m_shownPiles[pile].face = TableModel::PileImage::Picture; // forces the first refresh
+    }
+    // Lies over the deck while it is turned over; clicks fall through to the deck.
+    m_LBstack = new QLabel(QStringLiteral("已翻转"), this);
+    m_LBstack->setObjectName(QStringLiteral("LBstack"));
+    m_LBstack->setGeometry(pixels(TableGeometry::pileImage(TablePiles::OwnDeck)));
+    m_LBstack->setAlignment(Qt::AlignCenter);
+    m_LBstack->setStyleSheet(
+        QStringLiteral("QLabel { color: yellow; background: rgba(0, 0, 0, 120); font-weight: bold; }"));
+    m_LBstack->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_LBstack->hide();
+}
+
+void TableView::createCounters()
+{
+    for (int box = 0; box < TableModel::CounterBoxes; ++box) {
+        auto *counter = new QLineEdit(this);
+        counter->setObjectName(QStringLiteral("TXT_counter%1").arg(box));
+        counter->setReadOnly(true);
+        counter->setAlignment(Qt::AlignCenter);
+        counter->setStyleSheet(CounterStyle);
+        QFont font = counter->font();
+        font.setPixelSize(11);
+        font.setBold(true);
+        counter->setFont(font);
+        counter->hide();
+        m_TXT_counter[box] = counter;
+    }
+}
+
+Card_Box *TableView::CardO(int index) const
+{
+    if (index >= 0 && index < TableModel::FieldSlots)
+        return m_CardO[index];
+    const int k = index - TableModel::FieldSlots;
+    return k >= 0 && k < int(m_hand.size()) ? m_hand[k] : nullptr;
+}
+
+Card_Box *TableView::CardR(int index) const
+{
+    if (index >= 0 && index < TableModel::FieldSlots)
+        return m_CardR[index];
+    const int k = index - TableModel::FieldSlots;
+    return k >= 0 && k < int(m_opponentHand.size()) ? m_opponentHand[k] : nullptr;
+}
+
+QLabel *TableView::imgStack(int pile) const
+{
+    return pile >= 0 && pile < TableModel::PileImages ? m_imgStack[pile] : nullptr;
+}
+
+bool TableView::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
+        return QWidget::eventFilter(watched, event);
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    if (watched == this || watched == m_Image1) {
+        if (type == QEvent::MouseMove) {
+            const QPoint at = static_cast<QWidget *>(watched)->mapTo(this, mouse->position().toPoint());
+            m_floating.overTable({ Twips::toTwips(at.x()), Twips::toTwips(at.y()) });
+        }
+        return false;
+    }
+    for (int pile = 0; pile < TableModel::PileImages; ++pile) {
+        if (watched != m_imgStack[pile])
+            continue;
+        if (type == QEvent::MouseMove)
+            m_floating.overPile(pile, mouse->modifiers().testFlag(Qt::ControlModifier));
+        else if (type == QEvent::MouseButtonDblClick)
+            emit pileDoubleClicked(pile);
+        else if (mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton)
+            emit pilePressed(pile, mouse->button(), mouse->globalPosition().toPoint());
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TableView::refresh()
+{
+    const TableModel &t = m_s.table;
+    for (int i = 0; i < TableModel::FieldSlots; ++i) {
+        showSlot(m_CardO[i], t.own(i), TableGeometry::ownSlot(i, t.own(i).Statue));
+        showSlot(m_CardR[i], t.opponent(i), TableGeometry::opponentSlot(i, t.opponent(i).Statue));
+    }
+    refreshHands();
+    refreshPiles();
+    refreshCounters();
+    refreshSelection();
+    if (m_LB_help->text() != t.hintText)
+        m_LB_help->setText(t.hintText);
+    const QString opponentLife = QString::number(t.opponentLifePoints);
+    if (m_TXT_Rinfo->text() != opponentLife)
+        m_TXT_Rinfo->setText(opponentLife);
+    if (m_fieldBackground.update(t, m_s.settings.switchOn(Settings::NoFieldBackground), m_s.folder))
+        m_Image1->setPixmap(m_fieldBackground.picture().isEmpty() ? QPixmap() : QPixmap(m_fieldBackground.picture()));
+}
+
+void TableView::showSlot(Card_Box *box, const CardSlot &slot, const QRect &twips)
+{
+    // A card's picture only changes with its number; looking it up touches the disk.
+    const QString picture = slot.id == box->state().id ? box->picture() : m_ops.picturePath(slot.id);
+    box->setState(slot, picture);
+    box->setGeometry(pixels(twips));
+    box->setVisible(slot.visible);
+}
+
+void TableView::refreshHands()
+{
+    TableModel &t = m_s.table; // the opponent's hand cards are only reachable for change
+    const auto resize = [this](std::vector<Card_Box *> &boxes, int count, bool own) {
+        while (int(boxes.size()) < count) {
+            Card_Box *box = createSlot(own, TableModel::FieldSlots + int(boxes.size()));
+            // Hand cards lie above the field and below counters, the frame and the window's controls.
+            box->stackUnder(m_TXT_counter[0]);
+            boxes.push_back(box);
+        }
+        while (int(boxes.size()) > count) {
+            // The card may be the one whose mouse event is running.
+            Card_Box *box = boxes.back();
+            boxes.pop_back();
+            box->hide();
+            box->deleteLater();
+        }
+    };
+    resize(m_hand, t.HandCount(), true);
+    for (int k = 1; k <= t.HandCount(); ++k)
+        showSlot(m_hand[k - 1], t.own(TableModel::FieldSlots - 1 + k), TableGeometry::handSlot(k, t.HandOffset));
+    resize(m_opponentHand, t.opponentHandCount(), false);
+    for (int k = 1; k <= t.opponentHandCount(); ++k)
+        showSlot(m_opponentHand[k - 1], t.opponentHandCard(k), TableGeometry::opponentHandSlot(k));
+}
+
+void TableView::refreshPiles()
+{
+    const TableModel &t = m_s.table;
+    for (int pile = 0; pile < TableModel::PileImages; ++pile) {
+        QLabel *image = m_imgStack[pile];
+        const TableModel::PileImage &shown = t.pileImages[pile];
+        if (!image || (shown.face == m_shownPiles[pile].face && shown.picture == m_shownPiles[pile].picture))
+            continue;
+        m_shownPiles[pile] = shown;
+        switch (shown.face) {
+        case TableModel::PileImage::Blank:
+            image->setPixmap(m_blankPile);
+            break;
+        case TableModel::PileImage::Back:
+            image->setPixmap(m_deckStack);
+            break;
+        case TableModel::PileImage::Picture:
+            image->setPixmap(QPixmap(shown.picture));
+            break;
+        }
+    }
+    m_LBstack->setVisible(t.deckTurnedOver);
+}
+
+void TableView::refreshCounters()
+{
+    const TableModel &t = m_s.table;
+    for (int box = 0; box < TableModel::CounterBoxes; ++box) {
+        const bool own = box < TableModel::FieldSlots;
+        const int slot = own ? box : box - TableModel::FieldSlots;
+        const QRect slotRect = own ? TableGeometry::ownSlot(slot, t.own(slot).Statue)
+                                   : TableGeometry::opponentSlot(slot, t.opponent(slot).Statue);
+        QLineEdit *counter = m_TXT_counter[box];
+        if (counter->text() != t.counters[box])
+            counter->setText(t.counters[box]);
+        counter->setGeometry(pixels(TableGeometry::counterBox(box, slotRect)));
+        // A box shows once used, and never with "0" in it (an emptied zone resets its counter).
+        counter->setVisible(t.counterShown[box] && t.counters[box] != QLatin1String("0"));
+    }
+}
+
+void TableView::refreshSelection()
+{
+    const TableModel &t = m_s.table;
+    QRect target;
+    if (t.CurrentArea >= 0 && t.CurrentArea < TableModel::PileImages)
+        target = TableGeometry::pileImage(t.CurrentArea);
+    else if (t.CurrentArea == TableModel::OwnSlotArea && t.hasOwnSlot(t.SelectedSlot))
+        target = t.SelectedSlot < TableModel::FieldSlots
+            ? TableGeometry::ownSlot(t.SelectedSlot, t.own(t.SelectedSlot).Statue)
+            : TableGeometry::handSlot(t.SelectedSlot - TableModel::FieldSlots + 1, t.HandOffset);
+    else if (t.CurrentArea == TableModel::OpponentSlotArea && t.hasOpponentSlot(t.SelectedSlot))
+        target = TableGeometry::opponentSlot(t.SelectedSlot, t.opponent(t.SelectedSlot).Statue);
+    m_shpOChosen->setGeometry(pixels(target));
+    m_shpOChosen->setVisible(!target.isEmpty());
+}
