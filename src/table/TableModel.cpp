@@ -59,9 +59,15 @@ void TableModel::removeLastOpponentHandCard()
 
 void TableModel::setLogText(const QString &text)
 {
-    if (text == m_log)
+    QString kept = text;
+    if (kept.size() > MaxLogChars) {
+        // Whole lines go; a single line longer than the cap keeps its end, where the reader looks.
+        const qsizetype feed = kept.indexOf(QLatin1Char('\n'), kept.size() - MaxLogChars);
+        kept = feed < 0 ? kept.right(MaxLogChars) : kept.mid(feed + 1);
+    }
+    if (kept == m_log)
         return;
-    m_log = text;
+    m_log = kept;
+    // The log is not part of the table's picture: only its own observers run.
     emit logChanged();
-    emit changed();
 }
