@@ -110,7 +110,10 @@ public:
     InfoPanel info;
 
     // The duel log TXT_info. Setting a text equal to the one held changes nothing, so the
-    // reader runs exactly once per real change.
+    // reader runs exactly once per real change. The log holds at most MaxLogChars characters:
+    // a longer text loses whole lines at its front (a peer could otherwise fill it with a few
+    // huge lines; the line-count trimming of the link does not bound those).
+    static constexpr qsizetype MaxLogChars = 256 * 1024;
     const QString &logText() const { return m_log; }
     void setLogText(const QString &text);
     void appendLog(const QString &text) { setLogText(m_log + text); }
