@@ -14,9 +14,6 @@
 #include <QClipboard>
 #include <QFile>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTabBar>
 
 namespace {
 const QString CrLf = QStringLiteral("\r\n");
@@ -44,6 +41,7 @@ bool VarkonaApp::start()
     StartupData &data = m_startup.data();
     m_session = std::make_unique<DuelSession>(m_folder, DuelData { data.cards, data.forbidden }, m_prompts, m_dialogs);
     m_session->reader().chatLost = [this] { chatLost(); };
+    m_session->deck().keepResponsive = [] { QApplication::processEvents(); };
 
     LoadSettings(m_session->settings(), m_folder);
     m_window = std::make_unique<frmmain>(
@@ -182,23 +180,10 @@ void VarkonaApp::startDirectLink()
 void VarkonaApp::linkFromCommandLine()
 {
     startDirectLink();
-    auto field = [this](const char *name) { return m_linkWindow->findChild<QLineEdit *>(QString::fromLatin1(name)); };
-    auto press = [this](const char *name) {
-        if (QPushButton *button = m_linkWindow->findChild<QPushButton *>(QString::fromLatin1(name)))
-            button->click();
-    };
-    if (m_commandLine.listenPort != 0) {
-        field("Text2")->setText(QString::number(m_commandLine.listenPort));
-        field("Text5")->setText(m_commandLine.nick);
-        press("Command3");
-    } else {
-        if (QTabBar *tabs = m_linkWindow->findChild<QTabBar *>())
-            tabs->setCurrentIndex(Frmnet::ClientTab);
-        field("Text3")->setText(m_commandLine.connectHost);
-        field("Text4")->setText(QString::number(m_commandLine.connectPort));
-        field("Text6")->setText(m_commandLine.nick);
-        press("Command5");
-    }
+    if (m_commandLine.listenPort != 0)
+        m_linkWindow->listen(m_commandLine.listenPort, m_commandLine.nick);
+    else
+        m_linkWindow->connectTo(m_commandLine.connectHost, m_commandLine.connectPort, m_commandLine.nick);
 }
 
 void VarkonaApp::chatLost()

@@ -2,7 +2,6 @@
 
 #include "common/GbkCodec.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
 
@@ -202,8 +201,5 @@ QString FileMd5(const QString &path)
         return fileError("* ERR: CANNOT OPEN FILE", path);
     const QString result = digestOpenFile(file, path);
     file.close();
-    // Callers run this during start-up with a splash window showing; keep it responsive.
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
     return result;
 }

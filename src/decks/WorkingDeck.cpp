@@ -5,7 +5,6 @@
 #include "core/CardDatabase.h"
 #include "core/ForbiddenList.h"
 
-#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -55,8 +54,8 @@ void WorkingDeck::readDeckLines(const QStringList &lines)
         else if (!readCardLine(line, section))
             break;
         // A long deck must not freeze the window; the deck manager refuses a second load meanwhile.
-        if (QCoreApplication::instance())
-            QCoreApplication::processEvents();
+        if (keepResponsive)
+            keepResponsive();
     }
     m_diyUseCount = m_cards.DiyUseCount();
 }

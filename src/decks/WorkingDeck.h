@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class CardDatabase;
 struct ForbiddenList;
 
@@ -15,6 +17,9 @@ struct ForbiddenList;
 class WorkingDeck
 {
 public:
+    // Called after each card line while a deck is read; the program lets its windows repaint.
+    std::function<void()> keepResponsive;
+
     // The deck piles by number, as the table copies them.
     enum Pile { Main = 0, Extra = 3, Side = 4 };
 

@@ -4,6 +4,33 @@
 
 struct CardSlot;
 
+// The kinds of action sentence (History's Prefix). Plain numbers underneath: they are what a
+// sentence's grammar is chosen by, and other copies build the same sentences from them.
+namespace Prefix {
+enum : int {
+    ToHand = 0,
+    ToField = 1,
+    ToGraveyard = 2,
+    LifePoints = 3,
+    CardState = 4,
+    Position = 5,
+    FreeText = 6,
+    MarkedText = 7,
+    Attack = 8,
+    Banish = 9,
+    ToDeck = 10,
+    NewDuel = 11,
+    ToExtraDeck = 12,
+    DeckTurnedOver = 14,
+    ShuffleIntoDeck = 17,
+};
+} // namespace Prefix
+
+// Where a card comes from (the units digit of ChosenNum).
+namespace Source {
+enum : int { Deck = 0, Graveyard = 1, Banished = 2, ExtraDeck = 3, Field = 8, Hand = 9 };
+} // namespace Source
+
 // The arguments of one action sentence, by their names in the table's History call.
 struct HistoryArgs
 {

@@ -97,6 +97,21 @@ TEST_F(FrmnetTest, ListeningLocksTheServerTabUntilStopped)
     EXPECT_FALSE(showsPanel("ServerPanel"));
 }
 
+TEST_F(FrmnetTest, ProgressTimerRunsOnlyWhileTheWindowShows)
+{
+    window.listen(freePort(), QStringLiteral("小明"));
+    ASSERT_TRUE(side.link.listening());
+    EXPECT_TRUE(child<QTimer>("Timer1")->isActive());
+    window.hide();
+    EXPECT_FALSE(child<QTimer>("Timer1")->isActive());
+    window.show();
+    EXPECT_TRUE(child<QTimer>("Timer1")->isActive());
+    side.link.stop();
+    window.hide();
+    window.show();
+    EXPECT_FALSE(child<QTimer>("Timer1")->isActive());
+}
+
 TEST_F(FrmnetTest, ProgressBarRunsToNinetyFiveAndStartsOver)
 {
     auto *bar = child<QProgressBar>("ProgressBar1");

@@ -73,8 +73,9 @@ FormWelcome::FormWelcome(std::function<QString()> selectedDeckName, QWidget *par
     m_label4->setGeometry(128, 354, 222, 38);
     m_label4->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     QFont labelFont = m_label4->font();
-    labelFont.setPixelSize(15);
-    labelFont.setBold(true);
+    // A bold face would load a second CJK font file (about 3.5 MB) for this one line; a
+    // larger regular face reads as clearly.
+    labelFont.setPixelSize(16);
     m_label4->setFont(labelFont);
     m_label4->setStyleSheet(QStringLiteral("color: #f4f0ff;"));
     m_label4->setAttribute(Qt::WA_TransparentForMouseEvents);

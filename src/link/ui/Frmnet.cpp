@@ -169,7 +169,16 @@ void Frmnet::showEvent(QShowEvent *event)
         m_text6->setText(m_link.ownNickname());
     }
     m_progress->setValue(0);
+    if (m_link.listening())
+        m_timer1->start();
     QWidget::showEvent(event);
+}
+
+void Frmnet::hideEvent(QHideEvent *event)
+{
+    // Nothing to animate while hidden: no wake-ups during a whole duel.
+    m_timer1->stop();
+    QWidget::hideEvent(event);
 }
 
 void Frmnet::closeEvent(QCloseEvent *event)
@@ -211,8 +220,25 @@ void Frmnet::connectToServer()
 void Frmnet::goBack()
 {
     hide();
+    // The welcome screen sets the mode back to trial play.
     emit backToWelcome();
-    m_out.setTransportMode(TransportMode::Trial);
+}
+
+void Frmnet::listen(int port, const QString &nickname)
+{
+    m_tabs->setCurrentIndex(ServerTab);
+    m_text2->setText(QString::number(port));
+    m_text5->setText(nickname);
+    startListening();
+}
+
+void Frmnet::connectTo(const QString &host, int port, const QString &nickname)
+{
+    m_tabs->setCurrentIndex(ClientTab);
+    m_text3->setText(host);
+    m_text4->setText(QString::number(port));
+    m_text6->setText(nickname);
+    connectToServer();
 }
 
 void Frmnet::showListening(bool on)
@@ -220,7 +246,7 @@ void Frmnet::showListening(bool on)
     m_command3->setEnabled(!on);
     m_command4->setEnabled(on);
     m_progress->setValue(0);
-    if (on)
+    if (on && isVisible())
         m_timer1->start();
     else
         m_timer1->stop();

@@ -27,8 +27,13 @@ public:
     Frmnet(DirectLink &link, OutgoingPath &out, Prompts &prompts, std::function<QString()> modeSetPicture,
         QWidget *parent = nullptr);
 
+    // The server panel filled and "开启监听" pressed, as the command line asks.
+    void listen(int port, const QString &nickname);
+    // The client panel filled and "连接服务器" pressed.
+    void connectTo(const QString &host, int port, const QString &nickname);
+
 public slots:
-    // Timer1: the progress bar runs while listening.
+    // Timer1: the progress bar runs while listening and the window shows.
     void tick();
 
 signals:
@@ -38,6 +43,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
