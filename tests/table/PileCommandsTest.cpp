@@ -162,10 +162,11 @@ TEST(PileCommandsTest, ViewersStayClosedUntilTheyExist)
 
     f.piles().showTopViewer = [&] { shown << -1; };
     f.fill(TablePiles::OwnDeck, { A, B, C });
-    f.prompts.answers << QStringLiteral("4") << QStringLiteral("0") << QStringLiteral("2.4");
-    for (int i = 0; i < 3; ++i)
+    f.prompts.answers << QStringLiteral("4") << QStringLiteral("0") << QStringLiteral("1e999") << QStringLiteral("3.4")
+                      << QStringLiteral("2.4");
+    for (int i = 0; i < 5; ++i)
         f.press(QStringLiteral("mnuGetX"));
-    EXPECT_EQ(f.bodies(), QStringList { QStringLiteral("查看卡组上方2张卡") });
+    EXPECT_EQ(f.bodies(), (QStringList { QStringLiteral("查看卡组上方3张卡"), QStringLiteral("查看卡组上方2张卡") }));
     EXPECT_EQ(f.table.PendingChoice, 2);
     EXPECT_EQ(shown.last(), -1);
 }

@@ -125,7 +125,8 @@ void PileCommands::lookAtTopX()
     const double value
         = PileNumbers::answerValue(m_c.s.prompts.input(QStringLiteral("请输入你想查看几张卡"), QString()));
     const int count = t.piles[TablePiles::OwnDeck].Count();
-    if (!(value > 0) || !(value <= count))
+    // Rounded first, so 3.4 of a three-card deck still shows three; too large a value does nothing.
+    if (!(std::fabs(value) <= count + 1.0))
         return;
     const long long x = std::llround(value);
     if (x <= 0 || x > count)
