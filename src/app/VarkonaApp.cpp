@@ -40,6 +40,7 @@ bool VarkonaApp::start()
         return false;
     StartupData &data = m_startup.data();
     m_session = std::make_unique<DuelSession>(m_folder, DuelData { data.cards, data.forbidden }, m_prompts, m_dialogs);
+    m_session->setAttackPhrases(data.attackPhrases);
     m_session->reader().chatLost = [this] { chatLost(); };
     m_session->deck().keepResponsive = [] { QApplication::processEvents(); };
 

@@ -19,6 +19,7 @@
 
 #include <QObject>
 
+class AttackPhrases;
 class CardDatabase;
 class Prompts;
 class TableDialogs;
@@ -69,6 +70,9 @@ public:
     // through the link.
     TransportMode transportMode() const { return m_out.transportMode(); }
     void setTransportMode(TransportMode mode);
+
+    // The attack phrases the field commands look up; they must outlive the session.
+    void setAttackPhrases(const AttackPhrases &phrases) { m_tableCommands.field().setAttackPhrases(&phrases); }
 
     // Runs a table command by control name or caption, as a click or shortcut would.
     bool run(const QString &nameOrCaption) { return m_commands.run(nameOrCaption); }
