@@ -2,7 +2,8 @@
 // state. The first bytes build the state (role mark, link mode, opponent slots, hand,
 // piles, own monster zones); the rest are lines in GBK or UTF-8, fed one by one either
 // straight to the reader or through the duel log. The reader must never crash or hang, and
-// must leave the player's own hand and back row alone.
+// must leave the player's own hand and back row alone. A third way reads the lines without
+// any table: only the parse step and the log reading that picks the line.
 #include "common/GbkCodec.h"
 #include "common/ProgramFolder.h"
 #include "core/CardDatabase.h"
@@ -13,6 +14,7 @@
 #include "decks/DeckLoader.h"
 #include "decks/WorkingDeck.h"
 #include "link/MirrorOperations.h"
+#include "link/Move.h"
 #include "link/SentenceReader.h"
 #include "table/ActionHistory.h"
 #include "table/TableModel.h"
@@ -82,10 +84,42 @@ struct Table
 
 constexpr size_t StateBytes = 17;
 
-void buildState(Table &t, const uint8_t *state)
+const QString &roleMark(uint8_t state)
 {
     static const QString marks[] = { QStringLiteral("●"), QStringLiteral("◎"), QString(), QStringLiteral("●") };
-    t.history.RoleMark = marks[state[0] & 3];
+    return marks[state & 3];
+}
+
+// The parse step alone: a plain function of the line and the role mark.
+void parseOnly(const QString &text, const QString &mark)
+{
+    QString log;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        const Move move = SentenceReader::parse(line, mark);
+        if ((!move.opponents && (move.group != Move::None || move.filed)) || (mark.isEmpty() && move.opponents))
+            abort();
+        if (move.opponents && move.line.isEmpty() && !line.isEmpty())
+            abort();
+
+        const QString before = log;
+        log += QStringLiteral("\r\n") + line;
+        const qsizetype added = SentenceReader::addedLength(before, log);
+        if (added != line.size() + 2)
+            abort();
+        const QString sentence = SentenceReader::lastSentence(log, added);
+        if (sentence.size() > log.size())
+            abort();
+        SentenceReader::parse(sentence, mark);
+        // A log that lost its first line still shows what was added.
+        const qsizetype feed = before.indexOf(QLatin1Char('\n'));
+        if (feed >= 0 && SentenceReader::addedLength(before, before.mid(feed) + QStringLiteral("\r\n") + line) > added)
+            abort();
+    }
+}
+
+void buildState(Table &t, const uint8_t *state)
+{
+    t.history.RoleMark = roleMark(state[0]);
     t.reader.setTransportMode((state[0] >> 2) % 3);
     for (int i = 0; i < state[1]; ++i)
         t.mirror.Rhandcard(1);
@@ -113,11 +147,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < StateBytes)
         return 0;
-    Table t;
-    buildState(t, data);
     const uint8_t mode = data[16];
     const QByteArray bytes(reinterpret_cast<const char *>(data) + StateBytes, qsizetype(size - StateBytes));
     const QString text = (mode & 1) ? QString::fromUtf8(bytes) : gbk::decode(bytes);
+    if (mode & 4) {
+        parseOnly(text, roleMark(data[0]));
+        return 0;
+    }
+    Table t;
+    buildState(t, data);
     const bool throughLog = mode & 2;
     if (throughLog)
         t.reader.attach();

@@ -8,6 +8,7 @@
 #include "table/TableModel.h"
 
 #include <initializer_list>
+#include <vector>
 
 using namespace SentenceNumbers;
 
@@ -47,6 +48,33 @@ qsizetype numberLength(QStringView line)
     if (i == 1 || !line.mid(i).startsWith(QLatin1String("] ")))
         return 0;
     return i + 2;
+}
+
+// The length of the longest start of `next` that is also an end of `text`, in linear time
+// (a prefix function over the start of `next`, then a scan of `text`).
+qsizetype longestOverlap(QStringView text, QStringView next)
+{
+    const QStringView pattern = next.left(text.size());
+    if (pattern.isEmpty())
+        return 0;
+    std::vector<qsizetype> border(size_t(pattern.size()), 0);
+    for (qsizetype i = 1, k = 0; i < pattern.size(); ++i) {
+        while (k > 0 && pattern[i] != pattern[k])
+            k = border[size_t(k - 1)];
+        if (pattern[i] == pattern[k])
+            ++k;
+        border[size_t(i)] = k;
+    }
+    qsizetype matched = 0;
+    for (const QChar c : text) {
+        if (matched == pattern.size())
+            matched = border[size_t(matched - 1)];
+        while (matched > 0 && pattern[matched] != c)
+            matched = border[size_t(matched - 1)];
+        if (pattern[matched] == c)
+            ++matched;
+    }
+    return matched;
 }
 
 // Until a role is known every line counts as the player's own.
@@ -249,18 +277,12 @@ qsizetype SentenceReader::addedLength(const QString &before, const QString &now)
 {
     if (now.startsWith(before))
         return now.size() - before.size();
-    // The log kept a tail of what it held (after a CR LF when lines were dropped) and grew.
-    // Found by the last characters it held, then checked as a whole.
-    const QStringView tail = QStringView(before).right(64);
-    if (tail.isEmpty())
-        return now.size();
-    for (qsizetype at = now.indexOf(tail); at >= 0; at = now.indexOf(tail, at + 1)) {
-        const qsizetype kept = at + tail.size();
-        QStringView head = QStringView(now).left(kept);
-        if (before.endsWith(head) || (head.startsWith(QLatin1String("\r\n")) && before.endsWith(head.mid(2))))
-            return now.size() - kept;
-    }
-    return now.size();
+    // The log kept a tail of what it held, after a CR LF when the link dropped lines, and
+    // grew: the longest start of the new text that ends the old one.
+    qsizetype kept = longestOverlap(QStringView(before), QStringView(now));
+    if (now.startsWith(QLatin1String("\r\n")))
+        kept = qMax(kept, 2 + longestOverlap(QStringView(before), QStringView(now).mid(2)));
+    return now.size() - kept;
 }
 
 QString SentenceReader::lastSentence(const QString &log, qsizetype added)

@@ -118,7 +118,7 @@ TEST(SentenceRoundTripTest, EverySentenceACommandSendsReadsBackAsItsMove)
         { "from a monster zone", history(1, 39, 9, 10, M, 1),
             { .group = Move::Placement, .card = M, .from = zone(9), .slot = 10 } },
         { "three tokens", history(1, 46, 0, 30, QStringLiteral("Token  0/0")),
-            { .group = Move::Placement, .card = QStringLiteral("Token  0/0"), .tokens = true, .count = 3 } },
+            { .group = Move::Placement, .card = QStringLiteral("Token  0/0"), .slot = 0, .tokens = true, .count = 3 } },
         { "token in defence", history(1, 56, 0, 8, QStringLiteral("Token  0/0")),
             { .group = Move::Placement, .card = QStringLiteral("Token  0/0"), .slot = 8, .position = 1 } },
 
