@@ -116,13 +116,35 @@ QString keywordPart(const QString &s)
         { u"产生一个1到", Whole },
         { u"|", Names },
     };
-    qsizetype first = s.size();
+    // One pass over the sentence; only a few characters can start a free text's words.
+    qsizetype first = -1;
     const auto *found = std::end(freeTexts);
-    for (const auto *text = std::begin(freeTexts); text != std::end(freeTexts); ++text) {
-        const qsizetype at = QStringView(s).left(qMin(s.size(), first + text->words.size() - 1)).indexOf(text->words);
-        if (at >= 0 && at < first) {
-            first = at;
-            found = text;
+    for (qsizetype i = 0; i < s.size() && first < 0; ++i) {
+        switch (s.at(i).unicode()) {
+        case u'修':
+        case u'-':
+        case u'<':
+        case u'＼':
+        case u'{':
+        case u'添':
+        case u'随':
+        case u'张':
+        case u'|':
+        case u'刚':
+        case u'抛':
+        case u'掷':
+        case u'产':
+            break;
+        default:
+            continue;
+        }
+        const QStringView rest = QStringView(s).mid(i);
+        for (const auto *text = std::begin(freeTexts); text != std::end(freeTexts); ++text) {
+            if (rest.startsWith(text->words)) {
+                first = i;
+                found = text;
+                break;
+            }
         }
     }
     if (found == std::end(freeTexts))
