@@ -74,9 +74,15 @@ public:
     int TurnNumber = 0;
     int DeckViewCount = 0;
     QString ownLifePoints = StartLifePoints;
+    // The life-point expression box TXT_LP and the chat box txtLPControl: the view shows
+    // these texts and the commands empty them after use.
+    QString lifePointBox;
+    QString chatBox;
     qint64 opponentLifePoints = 8000; // shown in TXT_Rinfo
     int RstDeckNum = 0; // the opponent's deck count from its last full-state block
-    int opponentPhasePanel = 0; // status panel 5-11 the opponent's phase sank, 0 none
+    // Status panel 5-11 drawn inset, 0 none: the phase last declared by either player (one
+    // bevel for both, as on the status bar).
+    int opponentPhasePanel = 0;
     bool deckTurnedOver = false;
 
     // The hand-over to the placement dialog and the pile windows.

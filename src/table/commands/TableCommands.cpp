@@ -6,10 +6,14 @@ TableCommands::TableCommands(CommandServices services, CommandTable &table)
     , m_multiCard(services)
     , m_hand(services)
     , m_piles(services)
+    , m_lifePoints(services)
+    , m_chat(services)
 {
     m_game.registerIn(table);
     m_field.registerIn(table);
     m_multiCard.registerIn(table);
     m_hand.registerIn(table);
     m_piles.registerIn(table);
+    m_lifePoints.registerIn(table);
+    m_chat.registerIn(table);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "table/commands/ChatCommands.h"
 #include "table/commands/CommandServices.h"
 #include "table/commands/FieldCommands.h"
 #include "table/commands/GameCommands.h"
 #include "table/commands/HandCommands.h"
+#include "table/commands/LifePointCommands.h"
 #include "table/commands/MultiCardCommands.h"
 #include "table/commands/PileCommands.h"
 
@@ -27,4 +29,6 @@ private:
     MultiCardCommands m_multiCard;
     HandCommands m_hand;
     PileCommands m_piles;
+    LifePointCommands m_lifePoints;
+    ChatCommands m_chat;
 };
