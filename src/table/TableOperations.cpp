@@ -154,7 +154,10 @@ void TableOperations::NewTable()
         t.counters[i] = QStringLiteral("0");
     }
     t.clearHand();
-    for (int pile = 0; pile <= TablePiles::OpponentExtra; ++pile)
+    // Only the own piles: the picture of the opponent's graveyard and banished zone is the
+    // mirror's, and stays true until the opponent starts anew (which the mirror follows).
+    // Emptying it here broke the picture whenever one player alone restarted.
+    for (int pile = TablePiles::OwnDeck; pile <= TablePiles::OwnSide; ++pile)
         t.piles[pile].Clear();
     t.piles.FaceDownPile.Clear();
     t.piles.FaceDownSerial = 0;
@@ -168,7 +171,7 @@ void TableOperations::NewTable()
         t.piles[TablePiles::OwnSide].CopyFrom(t.piles[TablePiles::CurrentSide], true);
         t.piles[TablePiles::OwnExtra].CopyFrom(t.piles[TablePiles::CurrentExtra], true);
     }
-    for (int pile : { 1, 2, 3, 6, 7 })
+    for (int pile : { 1, 2, 3 })
         setnopic(pile);
     t.notify();
 }

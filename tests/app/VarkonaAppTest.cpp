@@ -2,7 +2,9 @@
 #include "app/CommandLine.h"
 #include "common/GbkCodec.h"
 #include "common/LineFile.h"
+#include "link/DirectLink.h"
 #include "link/ui/FormWelcome.h"
+#include "link/ui/Frmnet.h"
 #include "table/ui/frmmain.h"
 
 #include "ScriptedPrompts.h"
@@ -12,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +105,21 @@ TEST(VarkonaAppTest, TrialPlayWithoutADeckSaysSoAndStillOpensTheTable)
     EXPECT_FALSE(app.welcome().isVisible());
     EXPECT_EQ(app.table().logText(), QStringLiteral("\r\n当前未选择任何模式"));
     EXPECT_EQ(app.transportMode(), TransportMode::Trial);
+}
+
+TEST(VarkonaAppTest, TheLinkWindowsBackButtonReturnsToTrialPlayInOnePlace)
+{
+    AppInstallation install;
+    ScriptedPrompts prompts;
+    VarkonaApp app(install.folder(), prompts, args({}));
+    ASSERT_TRUE(app.start());
+    app.startDirectLink();
+    EXPECT_EQ(app.transportMode(), TransportMode::Direct);
+    EXPECT_EQ(app.session().out().transport(), &app.directLink());
+    app.linkWindow().findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+    EXPECT_TRUE(app.welcome().isVisible());
+    EXPECT_EQ(app.transportMode(), TransportMode::Trial);
+    EXPECT_EQ(app.session().out().transport(), nullptr);
 }
 
 TEST(VarkonaAppTest, TrialWithADeckDealsAndLeavingReturnsToTheWelcomeScreen)

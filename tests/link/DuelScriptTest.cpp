@@ -120,10 +120,8 @@ TEST_F(DuelScriptRun, TheSameSeedDealsTheSameHands)
 
 TEST_F(DuelScriptRun, MessagesAreReportedOnceWithTheNextState)
 {
-    ASSERT_TRUE(run({
-                    QStringLiteral("A deck 没有这个卡组"),
-                })
-        || true);
+    // No deck is chosen yet: asking to draw 2.5 cards is refused with one box.
+    ASSERT_TRUE(run({ QStringLiteral("A answer 2.5"), QStringLiteral("A press mnu_DrawX") }));
     printed.clear();
     ASSERT_TRUE(script->run({ QStringLiteral("state"), QStringLiteral("state") }));
     ASSERT_EQ(printed.size(), 2);
@@ -135,7 +133,7 @@ TEST_F(DuelScriptRun, MessagesAreReportedOnceWithTheNextState)
             .value(QStringLiteral("messages"))
             .toArray();
     };
-    EXPECT_FALSE(messages(0).isEmpty());
+    EXPECT_EQ(messages(0), QJsonArray { QStringLiteral("卡组不够！") });
     EXPECT_TRUE(messages(1).isEmpty());
 }
 

@@ -75,11 +75,24 @@ QPixmap TableView::skinPicture(const QString &name, const QString &builtIn) cons
 
 void TableView::loadSkin()
 {
-    const QPixmap table = skinPicture(QStringLiteral("frmmain"), QStringLiteral(":/table/images/table.png"));
     m_cardBack = skinPicture(QStringLiteral("CardBack"), QStringLiteral(":/table/images/cardback.png"));
     m_deckStack = skinPicture(QStringLiteral("DeckStack"), QStringLiteral(":/table/images/deckstack.png"));
     m_blankPile.load(QStringLiteral(":/table/images/blankpile.png"));
+}
 
+void TableView::showEvent(QShowEvent *event)
+{
+    // The table picture is large; a program that stays at the welcome screen never decodes it.
+    if (!m_backgroundSet) {
+        m_backgroundSet = true;
+        setBackground();
+    }
+    QWidget::showEvent(event);
+}
+
+void TableView::setBackground()
+{
+    const QPixmap table = skinPicture(QStringLiteral("frmmain"), QStringLiteral(":/table/images/table.png"));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::black);
     const qreal ratio = devicePixelRatioF();

@@ -54,9 +54,11 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void loadSkin();
+    void setBackground();
     void createField();
     void createPiles();
     void createCounters();
@@ -72,6 +74,7 @@ private:
     TableOperations &m_ops;
     FloatingCardInfo &m_floating;
     FieldBackground m_fieldBackground;
+    bool m_backgroundSet = false;
 
     QPixmap m_cardBack;
     QPixmap m_deckStack;
