@@ -194,12 +194,14 @@ QString TextMd5(const QString &text)
     return md5.hexDigest();
 }
 
-QString FileMd5(const QString &path)
+QString FileMd5(const QString &path, const std::function<void()> &afterRead)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fileError("* ERR: CANNOT OPEN FILE", path);
     const QString result = digestOpenFile(file, path);
     file.close();
+    if (afterRead)
+        afterRead();
     return result;
 }

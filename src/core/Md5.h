@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // MD5 (RFC 1321), fed piece by piece.
 class Md5
 {
@@ -28,4 +30,5 @@ QString TextMd5(const QString &text);
 
 // Digest of a file's bytes, read in 4096-byte pieces; or, lower-cased, an error text padded
 // to 36 characters followed by the file's name.
-QString FileMd5(const QString &path);
+// afterRead runs once the file is read (start-up lets its splash window repaint there).
+QString FileMd5(const QString &path, const std::function<void()> &afterRead = {});

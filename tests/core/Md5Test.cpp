@@ -114,7 +114,8 @@ TEST_F(FileMd5Test, LetsPendingEventsRun)
     bool ran = false;
     QMetaObject::invokeMethod(
         QCoreApplication::instance(), [&ran] { ran = true; }, Qt::QueuedConnection);
-    EXPECT_EQ(FileMd5(path), QStringLiteral("900150983cd24fb0d6963f7d28e17f72"));
+    EXPECT_EQ(
+        FileMd5(path, [] { QCoreApplication::processEvents(); }), QStringLiteral("900150983cd24fb0d6963f7d28e17f72"));
     EXPECT_TRUE(ran);
 }
 

@@ -5,6 +5,7 @@
 #include "decks/DeckLoader.h"
 #include "support/ScriptedPrompts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -183,7 +184,8 @@ TEST_F(DeckLoaderTest, SecondLoadWhileReadingIsRefused)
 {
     const QString first = writeDeck(QStringLiteral("主力"), legal);
     const QString second = writeDeck(QStringLiteral("小"), smallerLegal);
-    // The reader lets pending events run after each line; a click arriving then starts a load.
+    // The program lets pending events run after each line; a click arriving then starts a load.
+    deck.keepResponsive = [] { QCoreApplication::processEvents(); };
     QTimer::singleShot(0, &loader, [&] { loader.loadset(second); });
     loader.loadset(first);
 

@@ -1,0 +1,116 @@
+// Random command sequences on two duel copies whose sentences reach each other's log: after
+// every command, once the delayed steps have run, each copy's picture of the other's half must
+// equal that half in all that is public. Any difference aborts with the two halves printed.
+#include "link/MirrorPromise.h"
+#include "link/SessionPair.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const QStringList &records()
+{
+    static const QStringList list {
+        QStringLiteral("[甲]效果怪兽,种族：战士族,属性：光,星级：4,攻击：1800,防御：1500"),
+        QStringLiteral("效果文"),
+        QStringLiteral("[乙]魔法种类：速攻"),
+        QStringLiteral("抽2张"),
+        QStringLiteral("[丙]陷阱种类：反击"),
+        QStringLiteral("无效"),
+        QStringLiteral("[甲乙]融合怪兽,种族：龙族,属性：暗,星级：8,攻击：3000,防御：2500"),
+        QString(),
+        QStringLiteral("[戊]普通怪兽,种族：兽族,属性：地,星级：3,攻击：1000,防御：1000"),
+        QString(),
+        QStringLiteral("[己]魔法种类：场地"),
+        QString(),
+    };
+    return list;
+}
+
+QStringList deck()
+{
+    static const QStringList entries { QStringLiteral("[效果怪兽][甲] 1800 1500"), QStringLiteral("[速攻魔法][乙] "),
+        QStringLiteral("[反击陷阱][丙] "), QStringLiteral("[普通怪兽][戊] 1000 1000"),
+        QStringLiteral("[场地魔法][己] ") };
+    QStringList cards;
+    for (int i = 0; i < 45; ++i)
+        cards << entries[i % entries.size()];
+    return cards;
+}
+
+// Lets the delayed steps of a command run (a card turned face down after its pause).
+void settle(DuelSession &session)
+{
+    while (!session.scheduler().idle()) {
+        QEventLoop loop;
+        QObject::connect(&session.scheduler(), &MoveScheduler::becameIdle, &loop, &QEventLoop::quit);
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
+void select(DuelSession &session, uint8_t where)
+{
+    TableModel &t = session.table();
+    const int places = TableModel::FieldSlots + t.HandCount() + 4;
+    const int pick = where % places;
+    if (pick < TableModel::FieldSlots + t.HandCount()) {
+        if (pick >= TableModel::FieldSlots || !t.own(pick).isEmpty())
+            session.operations().clickOwnSlot(pick);
+    } else {
+        session.operations().clickPile(pick - TableModel::FieldSlots - t.HandCount());
+    }
+}
+
+void check(SessionPair &pair)
+{
+    for (int copy : { 0, 1 }) {
+        const QStringList differences = MirrorDifferences(pair.copy(copy).table(), pair.copy(1 - copy).table());
+        if (!differences.isEmpty()) {
+            fprintf(stderr, "copy %d as the other sees it:\n%s\n", copy,
+                differences.join(QLatin1Char('\n')).toUtf8().constData());
+            abort();
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    static QCoreApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    SessionPair pair(records());
+    for (int copy : { 0, 1 }) {
+        pair.stackDeck(copy, deck());
+        pair.copy(copy).table().TurnNumber = copy + 1;
+        pair.copy(copy).random().seed(copy);
+    }
+    constexpr size_t StepBytes = 4;
+    for (size_t at = 0; at + StepBytes <= size && at < 64 * StepBytes; at += StepBytes) {
+        const int copy = data[at] & 1;
+        DuelSession &session = pair.copy(copy);
+        select(session, data[at + 1]);
+        pair.person(copy).queue(QString::number(int(data[at + 3] % 8)));
+        std::vector<const TableCommand *> enabled;
+        for (const TableCommand &command : session.commands().all()) {
+            if (command.isEnabled())
+                enabled.push_back(&command);
+        }
+        if (enabled.empty())
+            continue;
+        enabled[data[at + 2] % enabled.size()]->run();
+        settle(session);
+        check(pair);
+    }
+    return 0;
+}
