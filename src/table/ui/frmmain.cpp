@@ -51,6 +51,7 @@ constexpr int ClearTop = 130;
 constexpr int ClearHeight = 300;
 
 const QString GameMenu = QStringLiteral("游戏(&G)");
+const QString SayMenu = QStringLiteral("发言");
 
 const QString ButtonStyle = QStringLiteral(
     "QPushButton { color: rgb(240, 214, 140); background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
@@ -326,7 +327,7 @@ void frmmain::createMenus()
     }
 
     for (const QString &path : m_menus->menuBarPaths()) {
-        if (path == GameMenu || path == PopupChooser::MultiCardMenu)
+        if (path == GameMenu || path == PopupChooser::MultiCardMenu || path == SayMenu)
             continue;
         m_menus->fill(bar->addMenu(path), path);
     }
@@ -359,9 +360,11 @@ void frmmain::createMenus()
     // The tutorial entry has no action.
     help->addAction(QStringLiteral("使用教程"))->setEnabled(false);
 
-    QMenu *say = bar->addMenu(QStringLiteral("发言"));
+    // One "发言" menu: the custom phrases first, then the commands registered under it.
+    QMenu *say = bar->addMenu(SayMenu);
     m_mnu_words_Z = say->addMenu(QStringLiteral("自定语"));
     m_mnu_words_Z->setObjectName(QStringLiteral("mnu_words_Z"));
+    m_menus->fill(say, SayMenu);
 }
 
 bool frmmain::popUp(const QString &path, const QPoint &globalPos)
