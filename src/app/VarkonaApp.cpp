@@ -1,4 +1,5 @@
 #include "app/VarkonaApp.h"
+#include "common/TextHelpers.h"
 
 #include "core/DataFiles.h"
 #include "core/ProgramInfo.h"
@@ -14,10 +15,6 @@
 #include <QClipboard>
 #include <QFile>
 #include <QLabel>
-
-namespace {
-const QString CrLf = QStringLiteral("\r\n");
-}
 
 VarkonaApp::VarkonaApp(ProgramFolder folder, Prompts &prompts, QStringList arguments, QObject *parent)
     : QObject(parent)

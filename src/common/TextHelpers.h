@@ -2,6 +2,9 @@
 
 #include <QString>
 
+// The line break of every file and of the wire.
+inline const QString CrLf = QStringLiteral("\r\n");
+
 // The text after the first a and before the next b that starts after a's first character;
 // empty when either is missing.
 QString TextBetween(const QString &text, const QString &a, const QString &b);

@@ -5,12 +5,9 @@
 #include "core/CardDatabase.h"
 #include "core/ForbiddenList.h"
 
-
 #include <algorithm>
 
 namespace {
-
-const QString CrLf = QStringLiteral("\r\n");
 
 const QString HelpText
     = QStringLiteral("当卡片无法识别时：\r\n"

@@ -1,4 +1,5 @@
 #include "link/DirectLink.h"
+#include "table/SentenceGrammar.h"
 
 #include "common/GbkCodec.h"
 #include "common/NumberReader.h"
@@ -15,9 +16,8 @@
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
-const QString ListeningMark = QStringLiteral("●");
-const QString CheckedMark = QStringLiteral("◎");
+const QString &ListeningMark = RoleMarks::Seeker;
+const QString &CheckedMark = RoleMarks::Challenger;
 const QString LostLink = QStringLiteral("连接异常或者对方断开了连接");
 const QString UnverifiedTip = QStringLiteral(" (tip: 这条消息未验证的消息，可能中途被修改)");
 const QString DroppedNote = QStringLiteral("(tip: 对方发来的一条消息超过64KB仍未结束，已丢弃)");

@@ -1,4 +1,6 @@
 #include "link/OutgoingPath.h"
+#include "common/TextHelpers.h"
+#include "table/SentenceGrammar.h"
 
 #include "core/ForbiddenList.h"
 #include "core/ProgramInfo.h"
@@ -7,8 +9,6 @@
 #include "table/TableModel.h"
 
 namespace {
-
-const QString CrLf = QStringLiteral("\r\n");
 
 // Web addresses and the site word must not reach the chat window.
 void clean(QString &text)
@@ -58,7 +58,7 @@ void OutgoingPath::sendDirect(QString &text)
             m_netState = state;
             emit netStateChanged(m_netState);
         }
-        text.replace(QStringLiteral("◎"), QStringLiteral("●"));
+        text.replace(RoleMarks::Challenger, RoleMarks::Seeker);
     }
     m_transport->sendText(text);
 }

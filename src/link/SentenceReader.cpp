@@ -1,4 +1,5 @@
 #include "link/SentenceReader.h"
+#include "table/SentenceGrammar.h"
 
 #include "common/TextHelpers.h"
 #include "core/VsMsg.h"
@@ -34,7 +35,7 @@ bool startsSentence(QStringView s, QStringView *mark = nullptr)
     const QStringView before = s.left(arrow).trimmed();
     if (mark)
         *mark = before;
-    return before.isEmpty() || before == QStringView(u"●") || before == QStringView(u"◎");
+    return before.isEmpty() || before == RoleMarks::Seeker || before == RoleMarks::Challenger;
 }
 
 // The length of the message number "[n] " that starts a line of the log, 0 when there is none.

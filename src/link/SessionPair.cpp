@@ -1,5 +1,7 @@
 #include "link/SessionPair.h"
 
+#include "table/SentenceGrammar.h"
+
 namespace {
 
 void deliver(DuelSession &to, QString &text)
@@ -14,8 +16,8 @@ SessionPair::SessionPair(const QStringList &officialRecords)
     , m_b(ProgramFolder(m_dir.path()), DuelData { m_cards, m_forbidden }, m_personB, m_personB)
 {
     m_cards.load(officialRecords, {}, {});
-    m_a.history().RoleMark = QStringLiteral("●");
-    m_b.history().RoleMark = QStringLiteral("◎");
+    m_a.history().RoleMark = RoleMarks::Seeker;
+    m_b.history().RoleMark = RoleMarks::Challenger;
     m_a.history().setSink([this](QString &text) { deliver(m_b, text); });
     m_b.history().setSink([this](QString &text) { deliver(m_a, text); });
 }

@@ -26,6 +26,12 @@ enum : int {
 };
 } // namespace Prefix
 
+// The role marks that open every sentence: the player who sought the duel and the challenger.
+namespace RoleMarks {
+inline const QString Seeker = QStringLiteral("●");
+inline const QString Challenger = QStringLiteral("◎");
+} // namespace RoleMarks
+
 // Where a card comes from (the units digit of ChosenNum).
 namespace Source {
 enum : int { Deck = 0, Graveyard = 1, Banished = 2, ExtraDeck = 3, Field = 8, Hand = 9 };

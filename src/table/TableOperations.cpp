@@ -1,4 +1,5 @@
 #include "table/TableOperations.h"
+#include "common/TextHelpers.h"
 
 #include "common/ProgramFolder.h"
 #include "core/CardDatabase.h"
@@ -11,12 +12,6 @@
 #include "table/ActionHistory.h"
 #include "table/RandomSource.h"
 #include "table/TableModel.h"
-
-namespace {
-
-const QString CrLf = QStringLiteral("\r\n");
-
-} // namespace
 
 TableOperations::TableOperations(TableServices services)
     : m_s(services)

@@ -1,4 +1,5 @@
 #include "table/commands/ChatCommands.h"
+#include "common/TextHelpers.h"
 
 #include "common/NumberReader.h"
 #include "core/Settings.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
 const QString DeclarationMenu = QStringLiteral("sdaq");
 const QString DamageStepMenu = QStringLiteral("xxdd");
 

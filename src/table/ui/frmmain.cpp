@@ -1,4 +1,5 @@
 #include "table/ui/frmmain.h"
+#include "table/SentenceGrammar.h"
 
 #include "common/Twips.h"
 #include "core/ProgramInfo.h"
@@ -225,7 +226,7 @@ void frmmain::createControls()
     m_C1->addItems({ QStringLiteral("求战者"), QStringLiteral("挑战者") });
     m_C1->hide();
     connect(m_C1, &QComboBox::activated, this,
-        [this](int role) { m_s.history.RoleMark = role == 0 ? QStringLiteral("●") : QStringLiteral("◎"); });
+        [this](int role) { m_s.history.RoleMark = role == 0 ? RoleMarks::Seeker : RoleMarks::Challenger; });
 
     // The phase buttons stay in their hidden box; the status bar shows the phase.
     m_phaseButtons = placed(new QWidget(table), QStringLiteral("PhaseButtons"), 8880, 7080, 1950, 945);
