@@ -43,6 +43,15 @@ QStringList deck()
     return cards;
 }
 
+// The pair holds no accepted deck, and a deal refused for its deck wipes the own table
+// without a sentence; dealing is played by the two-copy test over the link instead.
+bool dealing(const TableCommand &command)
+{
+    static const QStringList names { QStringLiteral("imgfir"), QStringLiteral("imgsec"), QStringLiteral("whoXG(0)"),
+        QStringLiteral("whoXG(1)") };
+    return names.contains(command.name);
+}
+
 // Lets the delayed steps of a command run (a card turned face down after its pause).
 void settle(DuelSession &session)
 {
@@ -67,13 +76,14 @@ void select(DuelSession &session, uint8_t where)
     }
 }
 
-void check(SessionPair &pair)
+void check(SessionPair &pair, const QStringList &trail)
 {
     for (int copy : { 0, 1 }) {
         const QStringList differences = MirrorDifferences(pair.copy(copy).table(), pair.copy(1 - copy).table());
         if (!differences.isEmpty()) {
-            fprintf(stderr, "copy %d as the other sees it:\n%s\n", copy,
-                differences.join(QLatin1Char('\n')).toUtf8().constData());
+            fprintf(stderr, "copy %d as the other sees it:\n%s\nafter:\n%s\n", copy,
+                differences.join(QLatin1Char('\n')).toUtf8().constData(),
+                trail.join(QLatin1Char('\n')).toUtf8().constData());
             abort();
         }
     }
@@ -95,6 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         pair.copy(copy).table().TurnNumber = copy + 1;
         pair.copy(copy).random().seed(copy);
     }
+    QStringList trail; // the moves so far, as duel script lines
     constexpr size_t StepBytes = 4;
     for (size_t at = 0; at + StepBytes <= size && at < 64 * StepBytes; at += StepBytes) {
         const int copy = data[at] & 1;
@@ -103,14 +114,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         pair.person(copy).queue(QString::number(int(data[at + 3] % 8)));
         std::vector<const TableCommand *> enabled;
         for (const TableCommand &command : session.commands().all()) {
-            if (command.isEnabled())
+            if (command.isEnabled() && !dealing(command))
                 enabled.push_back(&command);
         }
         if (enabled.empty())
             continue;
-        enabled[data[at + 2] % enabled.size()]->run();
+        const TableCommand &command = *enabled[data[at + 2] % enabled.size()];
+        trail << QStringLiteral("%1 select %2/%3; answer %4; press %5")
+                     .arg(copy == 0 ? QLatin1Char('A') : QLatin1Char('B'))
+                     .arg(session.table().CurrentArea)
+                     .arg(session.table().SelectedSlot)
+                     .arg(data[at + 3] % 8)
+                     .arg(command.name);
+        command.run();
         settle(session);
-        check(pair);
+        check(pair, trail);
     }
     return 0;
 }
