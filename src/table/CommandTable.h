@@ -30,6 +30,19 @@ struct TableCommand
     std::function<bool()> checked;
 
     bool isEnabled() const { return !enabled || enabled(); }
+
+    static TableCommand make(const QString &name, const QString &caption, std::function<void()> run,
+        std::function<bool()> enabled, const QStringList &menus, const QKeySequence &shortcut = {})
+    {
+        TableCommand c;
+        c.name = name;
+        c.caption = caption;
+        c.run = std::move(run);
+        c.enabled = std::move(enabled);
+        c.menus = menus;
+        c.shortcut = shortcut;
+        return c;
+    }
 };
 
 // Every table command under its control name. Menus, pop-up menus, buttons and shortcuts are
@@ -40,8 +53,8 @@ class CommandTable
 public:
     // Adds a command; a second command under a name already held replaces the first.
     void add(TableCommand command);
-    void add(const QString &name, const QString &caption, std::function<void()> run,
-        std::function<bool()> enabled = {}, const QKeySequence &shortcut = {});
+    void add(const QString &name, const QString &caption, std::function<void()> run, std::function<bool()> enabled = {},
+        const QKeySequence &shortcut = {});
 
     // By control name first, then by caption; nullptr when neither matches.
     const TableCommand *find(const QString &nameOrCaption) const;

@@ -19,19 +19,6 @@ const QString WholeHandMenu = QStringLiteral("多重卡片操作/全部处理手
 // Prefix of the sentence that sends a card to pile 0 (deck top), 1 (graveyard), 2 (banished).
 constexpr int PilePrefix[3] = { 10, 2, 9 };
 
-TableCommand command(const QString &name, const QString &caption, std::function<void()> run,
-    std::function<bool()> enabled, const QStringList &menus, const QKeySequence &shortcut = {})
-{
-    TableCommand c;
-    c.name = name;
-    c.caption = caption;
-    c.run = std::move(run);
-    c.enabled = std::move(enabled);
-    c.menus = menus;
-    c.shortcut = shortcut;
-    return c;
-}
-
 } // namespace
 
 HandCommands::HandCommands(CommandServices services)
@@ -67,20 +54,20 @@ void HandCommands::registerIn(CommandTable &table)
     const auto handCard = [this] { return handCardSelected(); };
     const auto placeHand = [this] { return handCardSelected() && canPlace(); };
 
-    table.add(command(QStringLiteral("mnuSetHand"), QStringLiteral("放置到场上"), [this] { place(9, true); }, placeHand,
-        { HandPop }));
-    table.add(command(QStringLiteral("mnuBeckonHand"), QStringLiteral("召唤/发动"), [this] { place(29, true); },
+    table.add(TableCommand::make(QStringLiteral("mnuSetHand"), QStringLiteral("放置到场上"), [this] { place(9, true); },
         placeHand, { HandPop }));
-    table.add(command(QStringLiteral("mnuBeckonSPHand"), QStringLiteral("特殊召唤"), [this] { place(39, true); },
-        placeHand, { HandPop }));
+    table.add(TableCommand::make(QStringLiteral("mnuBeckonHand"), QStringLiteral("召唤/发动"),
+        [this] { place(29, true); }, placeHand, { HandPop }));
+    table.add(TableCommand::make(QStringLiteral("mnuBeckonSPHand"), QStringLiteral("特殊召唤"),
+        [this] { place(39, true); }, placeHand, { HandPop }));
     static const char16_t *const sendCaptions[3] = { u"放回卡组顶端", u"送入墓地", u"从游戏中除外" };
     for (int k = 0; k < 3; ++k) {
-        TableCommand send = command(QStringLiteral("mnuSendHand(%1)").arg(k), QString::fromUtf16(sendCaptions[k]),
-            [this, k] { sendToPile(k); }, handCard, { HandPop });
+        TableCommand send = TableCommand::make(QStringLiteral("mnuSendHand(%1)").arg(k),
+            QString::fromUtf16(sendCaptions[k]), [this, k] { sendToPile(k); }, handCard, { HandPop });
         send.separatorBefore = k == 0;
         table.add(send);
     }
-    TableCommand activate = command(
+    TableCommand activate = TableCommand::make(
         QStringLiteral("mnu_Actinhand"), QStringLiteral("效果发动"), [this] { activateInHand(); },
         [this] {
             if (!handCardSelected())
@@ -96,7 +83,7 @@ void HandCommands::registerIn(CommandTable &table)
 
     // A double-click on a hand card first selects it, then places it as "放置到场上".
     for (int slot = TableModel::FieldSlots; slot < TableModel::FieldSlots + TableModel::MaxHand; ++slot) {
-        table.add(command(
+        table.add(TableCommand::make(
             QStringLiteral("CardO(%1):dblclick").arg(slot), QString(),
             [this, slot] {
                 m_c.ops.clickOwnSlot(slot);
@@ -106,29 +93,29 @@ void HandCommands::registerIn(CommandTable &table)
     }
 
     const auto placeOwn = [this] { return ownCardSelected() && canPlace(); };
-    table.add(command(
+    table.add(TableCommand::make(
         QStringLiteral("mnuSet"), QStringLiteral("放置到场上"), [this] { place(9, false); }, placeOwn, { CardMenu }));
-    table.add(command(QStringLiteral("mnuSPBeckon"), QStringLiteral("特殊召唤/发动"), [this] { place(39, false); },
-        placeOwn, { CardMenu }));
+    table.add(TableCommand::make(QStringLiteral("mnuSPBeckon"), QStringLiteral("特殊召唤/发动"),
+        [this] { place(39, false); }, placeOwn, { CardMenu }));
 
     static const char16_t *const randomCaptions[3] = { u"将一张手卡放回卡组顶端", u"舍弃一张手卡", u"除外一张手卡" };
     for (int k = 0; k < 3; ++k)
-        table.add(command(QStringLiteral("mnuRndHand(%1)").arg(k), QString::fromUtf16(randomCaptions[k]),
+        table.add(TableCommand::make(QStringLiteral("mnuRndHand(%1)").arg(k), QString::fromUtf16(randomCaptions[k]),
             [this, k] { randomToPile(k); }, {}, { RandomMenu }));
-    table.add(command(QStringLiteral("mnu_Rnd_Hand_Show"), QStringLiteral("显示一张手卡"), [this] { randomShow(); }, {},
-        { RandomMenu }));
+    table.add(TableCommand::make(QStringLiteral("mnu_Rnd_Hand_Show"), QStringLiteral("显示一张手卡"),
+        [this] { randomShow(); }, {}, { RandomMenu }));
 
-    table.add(command(
+    table.add(TableCommand::make(
         QStringLiteral("左动手牌"), QStringLiteral("左动手牌"), [this] { scrollHand(-1); }, {}, { PlayerMenu },
         QKeySequence(Qt::CTRL | Qt::Key_Z)));
-    table.add(command(
+    table.add(TableCommand::make(
         QStringLiteral("右动手牌"), QStringLiteral("右动手牌"), [this] { scrollHand(1); }, {}, { PlayerMenu },
         QKeySequence(Qt::CTRL | Qt::Key_X)));
-    table.add(command(QStringLiteral("mnu_handcardchange"), QStringLiteral("切洗手牌"), [this] { shuffleHand(); }, {},
-        { PlayerMenu }));
-    table.add(command(
+    table.add(TableCommand::make(QStringLiteral("mnu_handcardchange"), QStringLiteral("切洗手牌"),
+        [this] { shuffleHand(); }, {}, { PlayerMenu }));
+    table.add(TableCommand::make(
         QStringLiteral("mnuHandOpen"), QStringLiteral("展示手牌"), [this] { revealHand(); }, {}, { PlayerMenu }));
-    table.add(command(QStringLiteral("mnu_showsinglecard"), QStringLiteral("展示单张手牌"),
+    table.add(TableCommand::make(QStringLiteral("mnu_showsinglecard"), QStringLiteral("展示单张手牌"),
         [this] { revealSelected(); }, {}, { PlayerMenu }));
     // The field statement is the game commands'; it shows in this menu too.
     if (const TableCommand *information = table.find(QStringLiteral("mnuInformation"))) {
@@ -137,16 +124,16 @@ void HandCommands::registerIn(CommandTable &table)
             shown.menus << PlayerMenu;
         table.add(shown);
     } else {
-        table.add(command(QStringLiteral("mnuInformation"), QStringLiteral("己方场地信息统计"),
+        table.add(TableCommand::make(QStringLiteral("mnuInformation"), QStringLiteral("己方场地信息统计"),
             [this] { m_c.ops.announceField(); }, {}, { PlayerMenu }));
     }
 
-    table.add(command(
+    table.add(TableCommand::make(
         QStringLiteral("mnu_handcardAdd"), QStringLiteral("添加手牌"), [this] { addNamedCard(); }, {}, { MiscMenu }));
 
     static const char16_t *const wholeCaptions[3] = { u"放回卡组顶端", u"送往墓地", u"除外" };
     for (int k = 0; k < 3; ++k)
-        table.add(command(QStringLiteral("sendallH(%1)").arg(k), QString::fromUtf16(wholeCaptions[k]),
+        table.add(TableCommand::make(QStringLiteral("sendallH(%1)").arg(k), QString::fromUtf16(wholeCaptions[k]),
             [this, k] { wholeHandToPile(k); }, {}, { WholeHandMenu }));
 }
 

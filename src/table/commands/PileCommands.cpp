@@ -24,19 +24,6 @@ const QString PileMenu = QStringLiteral("mnu_SpecialStack");
 const QString MiscMenu = QStringLiteral("杂项(&O)");
 const QString MultiMenu = QStringLiteral("多重卡片操作");
 
-TableCommand command(const QString &name, const QString &caption, std::function<void()> run,
-    std::function<bool()> enabled, const QStringList &menus, const QKeySequence &shortcut = {})
-{
-    TableCommand c;
-    c.name = name;
-    c.caption = caption;
-    c.run = std::move(run);
-    c.enabled = std::move(enabled);
-    c.menus = menus;
-    c.shortcut = shortcut;
-    return c;
-}
-
 } // namespace
 
 namespace PileNumbers {
@@ -77,41 +64,43 @@ void PileCommands::registerIn(CommandTable &table)
     TableModel &t = m_c.s.table;
     const auto viewer = [this] { return bool(showPileViewer); };
 
-    table.add(command(QStringLiteral("mnuDraw"), QStringLiteral("抽牌"), [this] { draw(); }, {}, { DeckMenu }));
-    table.add(command(
+    table.add(
+        TableCommand::make(QStringLiteral("mnuDraw"), QStringLiteral("抽牌"), [this] { draw(); }, {}, { DeckMenu }));
+    table.add(TableCommand::make(
         QStringLiteral("mnu_DrawX"), QStringLiteral("抽X张牌"), [this] { drawX(); }, {}, { DeckMenu },
         QKeySequence(Qt::Key_F2)));
     // Opens the pile viewer, which is not built yet.
-    table.add(command(
+    table.add(TableCommand::make(
         QStringLiteral("mnuWatchStack"), QStringLiteral("查看全卡组"), [this] { viewDeck(); }, viewer, { DeckMenu }));
-    table.add(command(QStringLiteral("mnuShuffle"), QStringLiteral("洗切"), [this] { shuffle(); }, {}, { DeckMenu }));
-    table.add(command(
+    table.add(TableCommand::make(
+        QStringLiteral("mnuShuffle"), QStringLiteral("洗切"), [this] { shuffle(); }, {}, { DeckMenu }));
+    table.add(TableCommand::make(
         QStringLiteral("mnu_shuffle2"), QStringLiteral("切洗卡组"), [this] { shuffle(); }, {}, { DeckMenu },
         QKeySequence(Qt::Key_F1)));
-    table.add(
-        command(QStringLiteral("nu_deckturn"), QStringLiteral("翻转卡组"), [this] { turnOver(); }, {}, { DeckMenu }));
+    table.add(TableCommand::make(
+        QStringLiteral("nu_deckturn"), QStringLiteral("翻转卡组"), [this] { turnOver(); }, {}, { DeckMenu }));
 
-    table.add(
-        command(QStringLiteral("AddTOHANDCARD"), QStringLiteral("加入手卡"), [this] { topToHand(); }, {}, { TopMenu }));
+    table.add(TableCommand::make(
+        QStringLiteral("AddTOHANDCARD"), QStringLiteral("加入手卡"), [this] { topToHand(); }, {}, { TopMenu }));
     addTopToCommands();
-    table.add(
-        command(QStringLiteral("mnuWatchTop"), QStringLiteral("查看顶牌"), [this] { lookAtTop(); }, {}, { TopMenu }));
+    table.add(TableCommand::make(
+        QStringLiteral("mnuWatchTop"), QStringLiteral("查看顶牌"), [this] { lookAtTop(); }, {}, { TopMenu }));
     // Opens the top-X viewer, which is not built yet.
-    table.add(command(
+    table.add(TableCommand::make(
         QStringLiteral("mnuGetX"), QStringLiteral("查看卡组上方X张卡"), [this] { lookAtTopX(); },
         [this] { return bool(showTopViewer); }, { TopMenu }));
     // F10 anywhere on the table switches the top-card mode.
-    table.add(command(
+    table.add(TableCommand::make(
         QStringLiteral("frmmain:F10"), QString(), [this] { switchTopMode(); }, {}, {}, QKeySequence(Qt::Key_F10)));
 
     // Opens the pile viewer, which is not built yet.
-    table.add(command(QStringLiteral("imgview"), QStringLiteral("查看"), [this] { view(); }, viewer, {}));
+    table.add(TableCommand::make(QStringLiteral("imgview"), QStringLiteral("查看"), [this] { view(); }, viewer, {}));
     for (int pile = 0; pile < TableModel::PileImages; ++pile) {
         if (pile == TablePiles::OwnSide)
             continue;
-        table.add(command(QStringLiteral("imgStack(%1):click").arg(pile), QString(),
+        table.add(TableCommand::make(QStringLiteral("imgStack(%1):click").arg(pile), QString(),
             [this, pile] { m_c.ops.clickPile(pile); }, {}, {}));
-        table.add(command(QStringLiteral("imgStack(%1):rightclick").arg(pile), QString(),
+        table.add(TableCommand::make(QStringLiteral("imgStack(%1):rightclick").arg(pile), QString(),
             [this, pile] {
                 m_c.ops.clickPile(pile);
                 if (pile == TablePiles::OwnDeck) {
@@ -121,14 +110,14 @@ void PileCommands::registerIn(CommandTable &table)
             },
             {}, {}));
     }
-    table.add(command(QStringLiteral("imgStack(0):dblclick"), QString(),
+    table.add(TableCommand::make(QStringLiteral("imgStack(0):dblclick"), QString(),
         [this] {
             m_c.ops.clickPile(TablePiles::OwnDeck);
             draw();
         },
         {}, {}));
     for (int pile : { 1, 2, 3, 6, 7 }) {
-        table.add(command(QStringLiteral("imgStack(%1):dblclick").arg(pile), QString(),
+        table.add(TableCommand::make(QStringLiteral("imgStack(%1):dblclick").arg(pile), QString(),
             [this, pile] {
                 m_c.ops.clickPile(pile);
                 view();
@@ -137,9 +126,9 @@ void PileCommands::registerIn(CommandTable &table)
     }
     // The turn-over marker stands for the deck while it is shown.
     const auto marker = [&t] { return t.deckTurnedOver; };
-    table.add(command(
+    table.add(TableCommand::make(
         QStringLiteral("LBstack:click"), QString(), [this] { m_c.ops.clickPile(TablePiles::OwnDeck); }, marker, {}));
-    table.add(command(QStringLiteral("LBstack:dblclick"), QString(),
+    table.add(TableCommand::make(QStringLiteral("LBstack:dblclick"), QString(),
         [this] {
             m_c.ops.clickPile(TablePiles::OwnDeck);
             draw();
@@ -147,32 +136,32 @@ void PileCommands::registerIn(CommandTable &table)
         marker, {}));
 
     // Opens the placement dialog, which is not built yet.
-    table.add(command(
+    table.add(TableCommand::make(
         QStringLiteral("mnu_Deck_Summon"), QStringLiteral("特殊召唤/发动"), [this] { pileSummon(); },
         [this] { return bool(showPlacementDialog) && menuPile() >= 0; }, { PileMenu }));
-    table.add(command(
+    table.add(TableCommand::make(
         QStringLiteral("mnu_deck_xgfd"), QStringLiteral("效果发动"), [this] { pileActivate(); },
         [this] { return menuPile() >= 0; }, { PileMenu }));
-    table.add(command(
+    table.add(TableCommand::make(
         QStringLiteral("mnu_deck_hand"), QStringLiteral("加入手牌"), [this] { pileToHand(); },
         [this] { return menuPile() >= 0; }, { PileMenu }));
     static const char16_t *const sendCaptions[3] = { u"返回卡组", u"送入墓地", u"除外" };
     for (int k = 0; k < 3; ++k) {
-        TableCommand send = command(
+        TableCommand send = TableCommand::make(
             QStringLiteral("mnu_Deck_send(%1)").arg(k), QString::fromUtf16(sendCaptions[k]), [this, k] { pileSend(k); },
             [this] { return menuPile() >= 0; }, { PileMenu });
         send.separatorBefore = k == 0;
         table.add(send);
     }
 
-    table.add(command(QStringLiteral("mnu_BeforDraw"), QStringLiteral("发送刚才抽到的卡"), [this] { sendLastDraw(); },
-        {}, { MiscMenu }));
+    table.add(TableCommand::make(QStringLiteral("mnu_BeforDraw"), QStringLiteral("发送刚才抽到的卡"),
+        [this] { sendLastDraw(); }, {}, { MiscMenu }));
     // Opens the face-down banished viewer, which is not built yet.
-    table.add(command(
+    table.add(TableCommand::make(
         QStringLiteral("mnu_SEeBackout"), QStringLiteral("查看背面除外区"), [this] { showFaceDownViewer(); },
         [this] { return bool(showFaceDownViewer); }, { MiscMenu }));
 
-    TableCommand reveal = command(QStringLiteral("mnu_autodrawhis"), QStringLiteral("抽卡时给对手确认"),
+    TableCommand reveal = TableCommand::make(QStringLiteral("mnu_autodrawhis"), QStringLiteral("抽卡时给对手确认"),
         [this] {
             m_reveal = !m_reveal;
             m_c.s.table.notify();
@@ -190,7 +179,7 @@ void PileCommands::addTopToCommands()
     static const char16_t *const multiple[3]
         = { u"将最上方X张牌放回卡组底部", u"将最上方X张牌送往墓地", u"将最上方X张牌从游戏中除外" };
     for (int item = 0; item < 3; ++item) {
-        TableCommand c = command(
+        TableCommand c = TableCommand::make(
             QStringLiteral("mnuTopTo(%1)").arg(item), QString::fromUtf16(m_multiple ? multiple[item] : single[item]),
             [this, item] { topTo(item); }, [this] { return !m_topBusy; }, { TopMenu });
         c.separatorBefore = item == 0;
