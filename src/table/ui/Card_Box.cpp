@@ -144,7 +144,9 @@ void Card_Box::paintLabel(QPainter &painter)
     QFont font = painter.font();
     for (int size = qBound(8, qMin(width(), height()) / 6, 14); size >= 6; --size) {
         font.setPixelSize(size);
-        if (QFontMetrics(font).boundingRect(label, flags, text).height() <= label.height())
+        // A name without a break opportunity runs wide instead of tall: check both.
+        const QRect needed = QFontMetrics(font).boundingRect(label, flags, text);
+        if (needed.height() <= label.height() && needed.width() <= label.width())
             break;
     }
     painter.setFont(font);
