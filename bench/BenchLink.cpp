@@ -1,3 +1,4 @@
+#include "BenchPeer.h"
 #include "BenchTableCopy.h"
 #include "CardGenerator.h"
 #include "common/GbkCodec.h"
@@ -29,15 +30,6 @@ struct LinkedCopy : BenchTableCopy
         reader.attach();
     }
 };
-
-bool runUntil(const std::function<bool()> &done, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-}
 
 // From SendToPeer on one copy until the other copy's log has changed and its reader has
 // mirrored the sentence (the timing slot runs after the reader's).
@@ -122,30 +114,13 @@ void BM_LinkReadBurst(benchmark::State &state)
 {
     constexpr int Sentences = 100000;
     BenchTableCopy copy({});
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    copy.link.listen(port, QStringLiteral("甲"));
     QTcpSocket peer;
-    peer.connectToHost(QHostAddress::LocalHost, port);
-    if (!peer.waitForConnected(5000)) {
-        state.SkipWithError("no connection");
-        return;
-    }
-    QObject::connect(&peer, &QIODevice::readyRead, &peer, [&peer] { peer.readAll(); });
-    peer.write(gbk::encode(WireFormat::VersionReply + QStringLiteral("20090622") + WireFormat::Terminator));
-    if (!runUntil([&] { return copy.link.tagCheck(); }, 5000)) {
-        state.SkipWithError("the handshake did not pass");
+    if (const char *failure = linkRawPeer(copy, peer); *failure) {
+        state.SkipWithError(failure);
         return;
     }
 
-    // Every sentence differs, so every one changes the log.
-    QByteArray burst;
-    for (int n = 0; n < Sentences; ++n) {
-        const QString body = QStringLiteral("●→从卡组抽了一张卡(%1)").arg(n);
-        burst += gbk::encode(body + WireFormat::TagSeparator + MessageTag(body) + WireFormat::Terminator);
-    }
+    const QByteArray burst = sentenceBurst(Sentences);
     qint64 shown = 0;
     QObject::connect(&copy.link, &DirectLink::flashTable, [&shown] { ++shown; });
     const QString last = QStringLiteral("(%1)").arg(Sentences - 1);

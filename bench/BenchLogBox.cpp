@@ -1,3 +1,4 @@
+#include "BenchPeer.h"
 #include "BenchTableCopy.h"
 #include "common/GbkCodec.h"
 #include "link/WireFormat.h"
@@ -18,15 +19,6 @@
 #include <memory>
 
 namespace {
-
-bool runUntil(const std::function<bool()> &done, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-}
 
 // A peer's burst of short tagged sentences read by the direct link into the table model's
 // log while the table window shows it (Arg 1), no window is open (Arg 0) or the window
@@ -66,31 +58,15 @@ void BM_LogBoxBurst(benchmark::State &state)
             copy.table.notify();
         });
     }
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    copy.link.listen(port, QStringLiteral("甲"));
     QTcpSocket peer;
-    peer.connectToHost(QHostAddress::LocalHost, port);
-    if (!peer.waitForConnected(5000)) {
-        state.SkipWithError("no connection");
-        return;
-    }
-    QObject::connect(&peer, &QIODevice::readyRead, &peer, [&peer] { peer.readAll(); });
-    peer.write(gbk::encode(WireFormat::VersionReply + QStringLiteral("20090622") + WireFormat::Terminator));
-    if (!runUntil([&] { return copy.link.tagCheck(); }, 5000)) {
-        state.SkipWithError("the handshake did not pass");
+    if (const char *failure = linkRawPeer(copy, peer); *failure) {
+        state.SkipWithError(failure);
         return;
     }
     // The link's announcements change the window: let them settle before timing.
     runUntil([] { return false; }, 200);
 
-    QByteArray burst;
-    for (int n = 0; n < Sentences; ++n) {
-        const QString body = QStringLiteral("●→从卡组抽了一张卡(%1)").arg(n);
-        burst += gbk::encode(body + WireFormat::TagSeparator + MessageTag(body) + WireFormat::Terminator);
-    }
+    const QByteArray burst = sentenceBurst(Sentences);
     qint64 shown = 0;
     QObject::connect(&copy.link, &DirectLink::flashTable, [&shown] { ++shown; });
     const QString last = QStringLiteral("(%1)").arg(Sentences - 1);

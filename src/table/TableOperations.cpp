@@ -281,7 +281,14 @@ QString TableOperations::UpInformationX(int) const
     QString banished = QStringLiteral("除外:") + QString::number(t.piles[TablePiles::OwnBanished].Count());
     if (t.piles.FaceDownPile.Count() > 0)
         banished += QStringLiteral(" (背面:") + QString::number(t.piles.FaceDownPile.Count()) + QLatin1Char(')');
-    lines << banished << QStringLiteral("前场:");
+    lines << banished << fieldStatement(counted) << m_s.history.RoleMark + QStringLiteral("→＼＼");
+    return lines.join(CrLf);
+}
+
+QStringList TableOperations::fieldStatement(const std::function<QString(int slot)> &counted) const
+{
+    const TableModel &t = m_s.table;
+    QStringList lines { QStringLiteral("前场:") };
     for (int i = 6; i <= 10; ++i) {
         const CardSlot &slot = t.own(i);
         const QString position = slot.sideways() ? QStringLiteral("守|") : QStringLiteral("攻|");
@@ -313,8 +320,8 @@ QString TableOperations::UpInformationX(int) const
         fieldLine += counted(0) + field.storedName + QLatin1Char('>');
     else
         fieldLine += QStringLiteral("??>");
-    lines << fieldLine << m_s.history.RoleMark + QStringLiteral("→＼＼");
-    return lines.join(CrLf);
+    lines << fieldLine;
+    return lines;
 }
 
 void TableOperations::announceField()

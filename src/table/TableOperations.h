@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -57,6 +58,9 @@ public:
     void ChangePhase(int phase);
     // The own field statement (NewWayMake is 0 for every caller).
     QString UpInformationX(int NewWayMake) const;
+    // The field part of a statement: "前场:", the five monster zones, the "后场:" row and the
+    // "场地|" line; counted gives a slot's counter mark.
+    QStringList fieldStatement(const std::function<QString(int slot)> &counted) const;
     // "己方场地信息统计": sends the statement.
     void announceField();
 

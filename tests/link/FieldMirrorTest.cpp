@@ -1,8 +1,4 @@
-#include "link/MirrorOperations.h"
-#include "link/SentenceReader.h"
-
-#include "table/CommandFixture.h"
-#include "table/TableFixture.h"
+#include "CommandDuelFixture.h"
 
 #include <QTest>
 
@@ -20,21 +16,10 @@ const QString Token = QStringLiteral("[衍生物][羊Token] 0 0");
 constexpr int Own = TableModel::OwnSlotArea;
 constexpr int OpponentBox = TableModel::FieldSlots;
 
-// A sender with every field command, whose sentences arrive in the receiver's log; the
-// receiver's reader mirrors them on its opponent half.
-class FieldDuel
+// The field commands' duel: the sender's sentences mirrored on the receiver.
+class FieldDuel : public CommandDuelFixture
 {
 public:
-    FieldDuel()
-        : mirror(receiver.table, receiver.ops)
-        , reader(receiver.table, receiver.history, receiver.ops, mirror)
-    {
-        sender.history.RoleMark = QStringLiteral("◎");
-        sender.history.setSink(
-            [this](QString &text) { receiver.table.appendLog(QStringLiteral("\r\n对手的信息：\r\n") + text); });
-        reader.attach();
-    }
-
     // Lays out the sender's field (monsters 6 face-up attack, 7 set, 8 face-up defence;
     // spells 2 face up, 3 set; a field spell; two hand cards) and lets the receiver learn it
     // from the field statement.
@@ -91,11 +76,6 @@ public:
         EXPECT_EQ(receiver.table.piles[TablePiles::OpponentBanished].CardInfos(),
             sender.table.piles[TablePiles::OwnBanished].CardInfos());
     }
-
-    CommandFixture sender;
-    TableFixture receiver;
-    MirrorOperations mirror;
-    SentenceReader reader;
 };
 
 struct Step

@@ -1,8 +1,4 @@
-#include "link/MirrorOperations.h"
-#include "link/SentenceReader.h"
-
-#include "table/CommandFixture.h"
-#include "table/TableFixture.h"
+#include "CommandDuelFixture.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -14,19 +10,12 @@ namespace {
 const QString FieldSpell = QStringLiteral("[场地魔法][原野] ");
 const QString Trap = QStringLiteral("[反击陷阱][丙] ");
 
-// A sender with every command, whose sentences arrive in the receiver's log; the receiver's
-// reader mirrors them on its opponent half.
-class HandPileDuel
+// The hand and pile commands' duel: the sender's sentences mirrored on the receiver.
+class HandPileDuel : public CommandDuelFixture
 {
 public:
     HandPileDuel()
-        : mirror(receiver.table, receiver.ops)
-        , reader(receiver.table, receiver.history, receiver.ops, mirror)
     {
-        sender.history.RoleMark = QStringLiteral("◎");
-        sender.history.setSink(
-            [this](QString &text) { receiver.table.appendLog(QStringLiteral("\r\n对手的信息：\r\n") + text); });
-        reader.attach();
         sender.settings.switches[Settings::AutoSummonZone] = 1;
         sender.table.TurnNumber = 1;
         // Distinct cards, so that a pile holds no two equal entries.
@@ -79,11 +68,6 @@ public:
         EXPECT_EQ(receiver.table.piles[TablePiles::OpponentBanished].CardInfos(),
             sender.table.piles[TablePiles::OwnBanished].CardInfos());
     }
-
-    CommandFixture sender;
-    TableFixture receiver;
-    MirrorOperations mirror;
-    SentenceReader reader;
 };
 
 TEST(HandPileMirrorTest, HandCommandsAreMirrored)

@@ -158,39 +158,7 @@ QString ChatCommands::turnEndSummary() const
     QString banished = QStringLiteral("除外:") + number(t.piles[TablePiles::OwnBanished].Count());
     if (t.piles.FaceDownPile.Count() > 0)
         banished += QStringLiteral(" (背面：") + number(t.piles.FaceDownPile.Count()) + QLatin1Char(')');
-    lines << banished << QStringLiteral("前场:");
-    for (int i = 6; i <= 10; ++i) {
-        const CardSlot &slot = t.own(i);
-        const QString position = slot.sideways() ? QStringLiteral("守|") : QStringLiteral("攻|");
-        QString zone;
-        if (!slot.visible)
-            zone = QStringLiteral("<>");
-        else if (!slot.faceDown())
-            zone = QLatin1Char('<') + counted(i) + QStringLiteral("表") + position + slot.storedName + QLatin1Char('>');
-        else
-            zone = QStringLiteral("<里") + position + QStringLiteral("??>");
-        lines << QStringLiteral("     ") + zone;
-    }
-    QString back = QStringLiteral("后场:");
-    for (int i = 1; i <= 5; ++i) {
-        const CardSlot &slot = t.own(i);
-        if (!slot.visible)
-            back += QStringLiteral("<>");
-        else if (slot.faceDown())
-            back += QStringLiteral("<??>");
-        else
-            back += QLatin1Char('<') + counted(i) + slot.storedName + QLatin1Char('>');
-    }
-    lines << back;
-    const CardSlot &field = t.own(0);
-    QString fieldLine = QStringLiteral("场地|<");
-    if (!field.visible)
-        fieldLine += QStringLiteral("无>");
-    else if (field.faceDown())
-        fieldLine += QStringLiteral("??>");
-    else
-        fieldLine += counted(0) + field.storedName + QLatin1Char('>');
-    lines << fieldLine;
+    lines << banished << m_c.ops.fieldStatement(counted);
     lines << m_c.s.history.RoleMark + QStringLiteral("→＼＼") + CleanPhrase(m_c.s.settings.phrases[5]);
     return lines.join(CrLf);
 }
