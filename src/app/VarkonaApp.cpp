@@ -45,6 +45,7 @@ bool VarkonaApp::start()
     m_window = std::make_unique<frmmain>(
         m_session->services(), m_session->operations(), m_session->commands(), m_recentDecks, data.DataVersion);
     m_dialogs.setParentWindow(m_window.get());
+    m_dialogs.setDeck(&m_session->deck());
     m_window->setWindowIcon(FormWelcome::icon());
     connect(m_window.get(), &frmmain::leaveRequested, this, &VarkonaApp::leaveTable);
     createLink();

@@ -1,16 +1,34 @@
 #include "table/ui/QtTableDialogs.h"
 
+#include "decks/ui/FormDeckError.h"
+#include "table/ui/frmTag.h"
+
+#include <QCursor>
 #include <QFileDialog>
 #include <QMessageBox>
 
 void QtTableDialogs::showDeckError(const QString &report)
 {
-    QMessageBox::information(m_parent, QString(), report);
+    if (!m_deck) {
+        QMessageBox::information(m_parent, QString(), report);
+        return;
+    }
+    // The deck error window reads the report from the deck itself.
+    if (!m_deckError)
+        m_deckError = new FormDeckError(*m_deck, m_parent);
+    m_deckError->GetInfo();
+    m_deckError->setWindowModality(Qt::WindowModal);
+    m_deckError->open();
 }
 
-std::optional<QString> QtTableDialogs::editNote(const QString &)
+std::optional<QString> QtTableDialogs::editNote(const QString &note)
 {
-    return std::nullopt;
+    // It opens where the pop-up menu was, just below the card it belongs to.
+    frmTag editor(note, m_parent);
+    editor.move(QCursor::pos());
+    if (editor.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return editor.note();
 }
 
 void QtTableDialogs::showCardText(const QString &) { }

@@ -5,14 +5,18 @@
 #include <QPointer>
 #include <QWidget>
 
-// The table's secondary windows for the program, modal over the table window. The note
-// editor and the card text viewer are not built yet: the commands that need them stay
-// disabled, and these calls show nothing.
+class FormDeckError;
+class WorkingDeck;
+
+// The table's secondary windows for the program, modal over the table window. The card text
+// viewer comes with the pile viewers, which are its only callers.
 class QtTableDialogs : public TableDialogs
 {
 public:
     // The window the dialogs open over; set once the table window exists.
     void setParentWindow(QWidget *window) { m_parent = window; }
+    // The deck whose report the deck error window shows.
+    void setDeck(const WorkingDeck *deck) { m_deck = deck; }
 
     void showDeckError(const QString &report) override;
     std::optional<QString> editNote(const QString &note) override;
@@ -22,4 +26,6 @@ public:
 
 private:
     QPointer<QWidget> m_parent;
+    const WorkingDeck *m_deck = nullptr;
+    QPointer<FormDeckError> m_deckError;
 };
