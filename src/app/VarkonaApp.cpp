@@ -9,6 +9,7 @@
 #include "link/DirectLink.h"
 #include "link/ui/FormWelcome.h"
 #include "link/ui/Frmnet.h"
+#include "table/ui/TableWindowHost.h"
 #include "table/ui/frmmain.h"
 
 #include <QApplication>
@@ -45,6 +46,7 @@ bool VarkonaApp::start()
     m_window = std::make_unique<frmmain>(
         m_session->services(), m_session->operations(), m_session->commands(), m_recentDecks, data.DataVersion);
     m_dialogs.setParentWindow(m_window.get());
+    new TableWindowHost(m_session->windows(), m_window.get());
     m_dialogs.setDeck(&m_session->deck());
     m_window->setWindowIcon(FormWelcome::icon());
     connect(m_window.get(), &frmmain::leaveRequested, this, &VarkonaApp::leaveTable);

@@ -161,6 +161,10 @@ bool DuelScript::runStep(const DuelScriptStep &step)
         break;
     }
     DuelSession &session = copy(step.copy);
+    // While a secondary window is open the table takes no input, as with a modal window.
+    const TableWindow *window = session.windows().top();
+    if (window && step.kind != DuelScriptStep::InWindow && step.kind != DuelScriptStep::Answer)
+        return fail(QStringLiteral("the window %1 is open").arg(window->name()));
     switch (step.kind) {
     case DuelScriptStep::Deck:
         session.loader().reload(step.words.at(0));
@@ -181,7 +185,7 @@ bool DuelScript::runStep(const DuelScriptStep &step)
     case DuelScriptStep::Drag:
         return fail(QStringLiteral("no card can be dragged there"));
     case DuelScriptStep::InWindow:
-        return fail(QStringLiteral("no window \"%1\" is open").arg(step.words.at(0)));
+        return inWindow(session, step.words);
     default:
         return fail(QStringLiteral("cannot run this step"));
     }
@@ -216,6 +220,45 @@ bool DuelScript::press(DuelSession &session, const QString &name)
         return fail(QStringLiteral("\"%1\" is not enabled now").arg(name));
     command->run();
     return true;
+}
+
+bool DuelScript::inWindow(DuelSession &session, const QStringList &words)
+{
+    TableWindow *window = session.windows().find(words.at(0));
+    if (!window)
+        return fail(QStringLiteral("no window \"%1\" is open").arg(words.at(0)));
+    QString rest = words.at(2);
+    const qsizetype blank = rest.indexOf(QLatin1Char(' '));
+    const QString what = blank < 0 ? rest : rest.left(blank);
+    const QString argument = blank < 0 ? QString() : rest.mid(blank + 1);
+    const QString &verb = words.at(1);
+    if (verb == QLatin1String("select")) {
+        bool ok = false;
+        const int row = rest.toInt(&ok);
+        if (!ok || !window->select(row - 1))
+            return fail(QStringLiteral("no row %1 in %2").arg(rest, words.at(0)));
+        return true;
+    }
+    if (verb == QLatin1String("press")) {
+        if (!window->press(rest))
+            return fail(QStringLiteral("\"%1\" cannot be pressed in %2").arg(rest, words.at(0)));
+        return true;
+    }
+    if (verb == QLatin1String("type")) {
+        if (!window->type(what, argument))
+            return fail(QStringLiteral("no text box \"%1\" in %2").arg(what, words.at(0)));
+        return true;
+    }
+    if (verb == QLatin1String("check") && (argument == QLatin1String("0") || argument == QLatin1String("1"))) {
+        if (!window->check(what, argument == QLatin1String("1")))
+            return fail(QStringLiteral("no check box \"%1\" in %2").arg(what, words.at(0)));
+        return true;
+    }
+    if (verb == QLatin1String("close") && rest.isEmpty()) {
+        window->closeBox();
+        return true;
+    }
+    return fail(QStringLiteral("cannot run \"%1\" in a window").arg(verb));
 }
 
 QString DuelScript::stateLine()

@@ -47,6 +47,8 @@ private:
     bool runStep(const DuelScriptStep &step);
     bool select(DuelSession &session, const QStringList &words);
     bool press(DuelSession &session, const QString &name);
+    // "in WINDOW select ROW|press NAME|type BOX TEXT|check BOX 0|1|close", rows from 1.
+    bool inWindow(DuelSession &session, const QStringList &words);
     bool bringLinkUp();
     QString stateLine();
 

@@ -74,8 +74,8 @@ DuelScriptStep DuelScriptStep::parse(const QString &line, QString *error)
                 step.words << rest;
         }
         const int wanted = v.words < 0 ? 1 : v.words + ((v.kind == Type || v.kind == InWindow) ? 1 : 0);
-        // Only an answer and a typed text may be empty.
-        const qsizetype named = v.kind == Answer ? 0 : v.kind == Type ? 1 : step.words.size();
+        // Only an answer, a typed text and what follows a window's verb may be empty.
+        const qsizetype named = v.kind == Answer ? 0 : v.kind == Type ? 1 : v.kind == InWindow ? 2 : step.words.size();
         if (step.words.size() != wanted || step.words.mid(0, named).contains(QString())) {
             *error = QStringLiteral("cannot read \"%1\"").arg(line.trimmed());
             return {};

@@ -20,7 +20,7 @@ DuelSession::DuelSession(
     , m_mirror(m_table, m_ops)
     , m_reader(m_table, m_history, m_ops, m_mirror)
     , m_link(m_table, m_history, prompts)
-    , m_tableCommands(CommandServices { services(), m_ops, dialogs, m_random, m_scheduler }, m_commands)
+    , m_tableCommands(CommandServices { services(), m_ops, dialogs, m_windows, m_random, m_scheduler }, m_commands)
 {
     m_history.setSink([this](QString &text) { m_out.SendToPeer(text); });
     m_history.setSettings(m_settings);

@@ -16,6 +16,7 @@
 #include "table/TableModel.h"
 #include "table/TableOperations.h"
 #include "table/commands/TableCommands.h"
+#include "table/windows/TableWindows.h"
 
 #include <QObject>
 
@@ -63,6 +64,8 @@ public:
     const CommandTable &commands() const { return m_commands; }
     RandomSource &random() { return m_random; }
     MoveScheduler &scheduler() { return m_scheduler; }
+    // The secondary windows open over the table.
+    TableWindows &windows() { return m_windows; }
     // The services the table's windows share with the commands.
     TableServices services();
 
@@ -97,6 +100,7 @@ private:
     DirectLink m_link;
     RandomSource m_random;
     MoveScheduler m_scheduler;
+    TableWindows m_windows;
     CommandTable m_commands;
     TableCommands m_tableCommands;
 };

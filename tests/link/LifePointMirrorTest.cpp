@@ -7,6 +7,7 @@
 #include "table/MoveScheduler.h"
 #include "table/RandomSource.h"
 #include "table/commands/TableCommands.h"
+#include "table/windows/TableWindows.h"
 
 #include "ScriptedTableDialogs.h"
 
@@ -23,7 +24,7 @@ class CommandDuel : public DuelFixture
 {
 public:
     CommandDuel()
-        : commands(CommandServices { sender.services(), sender.ops, dialogs, random, scheduler }, commandTable)
+        : commands(CommandServices { sender.services(), sender.ops, dialogs, windows, random, scheduler }, commandTable)
     {
         random.seed(7);
     }
@@ -80,6 +81,7 @@ public:
     }
 
     ScriptedTableDialogs dialogs;
+    TableWindows windows;
     RandomSource random;
     MoveScheduler scheduler;
     CommandTable commandTable;

@@ -4,6 +4,7 @@
 #include "table/MoveScheduler.h"
 #include "table/RandomSource.h"
 #include "table/commands/TableCommands.h"
+#include "table/windows/TableWindows.h"
 
 #include "ScriptedTableDialogs.h"
 #include "TableFixture.h"
@@ -16,7 +17,7 @@ public:
     CommandFixture()
         : commands(CommandServices { TableServices { table, history, cards, forbidden, folder, runLog, settings, deck,
                                          loader, prompts },
-                       ops, dialogs, random, scheduler },
+                       ops, dialogs, windows, random, scheduler },
               commandTable)
     {
         random.seed(1);
@@ -32,6 +33,7 @@ public:
     }
 
     ScriptedTableDialogs dialogs;
+    TableWindows windows;
     RandomSource random;
     MoveScheduler scheduler;
     CommandTable commandTable;

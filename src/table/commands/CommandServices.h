@@ -5,6 +5,7 @@
 class MoveScheduler;
 class RandomSource;
 class TableDialogs;
+class TableWindows;
 
 // What every table command works with: the table's services and operations, the secondary
 // windows, the duel's chance and its timers.
@@ -13,6 +14,7 @@ struct CommandServices
     TableServices s;
     TableOperations &ops;
     TableDialogs &dialogs;
+    TableWindows &windows;
     RandomSource &random;
     MoveScheduler &scheduler;
 };

@@ -1,0 +1,34 @@
+#include "table/ui/TableWindowHost.h"
+
+#include "table/windows/TableWindows.h"
+
+#include <QDialog>
+#include <QWidget>
+
+TableWindowHost::TableWindowHost(TableWindows &windows, QWidget *table)
+    : QObject(table)
+    , m_table(table)
+{
+    connect(&windows, &TableWindows::opened, this, &TableWindowHost::show);
+}
+
+QDialog *TableWindowHost::widgetFor(TableWindow &window, QWidget *parent)
+{
+    Q_UNUSED(window);
+    Q_UNUSED(parent);
+    return nullptr;
+}
+
+void TableWindowHost::show(TableWindow *window)
+{
+    QDialog *widget = widgetFor(*window, m_table);
+    if (!widget) {
+        // A window without a widget would leave the table waiting for it.
+        qWarning("no widget for the window %s", qPrintable(window->name()));
+        window->close();
+        return;
+    }
+    widget->show();
+    widget->raise();
+    widget->activateWindow();
+}
