@@ -90,6 +90,11 @@ public:
     int PendingChoice = 0; // mode * 10 + source; the top-X viewer's X
     bool FromTopViewer = false;
     bool PileViewerOpen = false;
+    // Pile positions (1 = bottom) the placement dialog removes a placed card from: the pile
+    // viewer's selected row while PileViewerOpen, the top-X viewer's selected row (nowindex)
+    // while FromTopViewer. The viewers set them before they open the dialog.
+    int PileViewerPosition = 0;
+    int TopViewerPosition = 0;
     // Set while an automatic placement runs, so a second one started meanwhile does nothing.
     bool Summoning = false;
     QString LastDrawn; // the card or cards drawn last
