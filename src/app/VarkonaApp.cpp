@@ -204,6 +204,7 @@ void VarkonaApp::leaveTable()
     QString error;
     if (!SaveSettings(m_session->settings(), m_folder, &error))
         m_prompts.message(QStringLiteral("设置无法保存：") + error);
+    m_session->windows().closeAll();
     m_window->hide();
 }
 

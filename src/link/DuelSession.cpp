@@ -3,6 +3,7 @@
 #include "core/ForbiddenList.h"
 #include "link/LinkWiring.h"
 #include "table/TableDialogs.h"
+#include "table/windows/CardTextViewer.h"
 
 DuelSession::DuelSession(
     const ProgramFolder &folder, DuelData data, Prompts &prompts, TableDialogs &dialogs, QObject *parent)
@@ -28,6 +29,8 @@ DuelSession::DuelSession(
     m_history.setNoteLookup([this](const QString &entry) { return noteOf(entry); });
     m_ops.showDeckError = [this](const QString &report) { m_dialogs.showDeckError(report); };
     m_ops.random = &m_random;
+    m_windows.openers.cardText
+        = [this](const QString &text) { m_windows.open(std::make_unique<CardTextViewer>(m_history, text)); };
     m_reader.attach();
     wireDirectLink(m_out, m_link);
 }

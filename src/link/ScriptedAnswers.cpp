@@ -45,7 +45,6 @@ std::optional<QString> ScriptedAnswers::editNote(const QString &)
     return next();
 }
 
-void ScriptedAnswers::showCardText(const QString &) { }
 
 QString ScriptedAnswers::openFileName(const QString &, const QString &)
 {

@@ -22,7 +22,6 @@ public:
 
     void showDeckError(const QString &report) override;
     std::optional<QString> editNote(const QString &note) override;
-    void showCardText(const QString &text) override;
     QString openFileName(const QString &title, const QString &filter) override;
     QString saveFileName(const QString &title, const QString &filter, const QString &suggested) override;
 

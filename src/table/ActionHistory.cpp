@@ -32,6 +32,11 @@ void ActionHistory::say(const QString &text)
     History(HistoryArgs::of(6, 0, 0, 0, text));
 }
 
+void ActionHistory::sendCardText(const QString &text)
+{
+    History(HistoryArgs::of(Prefix::MarkedText, 0, 0, 0, text));
+}
+
 void ActionHistory::History(const HistoryArgs &a)
 {
     const CardSlot *slot = m_table.hasOwnSlot(a.index) ? &m_table.own(a.index) : nullptr;

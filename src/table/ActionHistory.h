@@ -38,6 +38,8 @@ public:
     void History(const HistoryArgs &args);
     // Free text sentence (prefix 6, all numbers 0): role mark, "→", the text.
     void say(const QString &text);
+    // A card text sent as it stands (prefix 7): "※" and the text, without role mark.
+    void sendCardText(const QString &text);
 
     // The note of an entry: Ctype 0 the note, 1 the note + CR LF, 2 "#" + note + "#".
     QString CCardShow(const QString &strtemp, int Ctype) const;

@@ -15,8 +15,6 @@ public:
     virtual void showDeckError(const QString &report) = 0;
     // The note editor frmTag: the edited note, or nothing when it was closed without "确定".
     virtual std::optional<QString> editNote(const QString &note) = 0;
-    // The card text viewer frmcardview, modal, showing the text.
-    virtual void showCardText(const QString &text) = 0;
     // A file to open or to save; "" when the person cancelled. The filter is Qt's
     // ("卡组文件 (*.ydk)").
     virtual QString openFileName(const QString &title, const QString &filter) = 0;

@@ -17,7 +17,6 @@ public:
             return std::nullopt;
         return noteAnswers.takeFirst();
     }
-    void showCardText(const QString &text) override { cardTexts.append(text); }
     QString openFileName(const QString &title, const QString &) override
     {
         fileDialogs.append(title);
@@ -32,7 +31,6 @@ public:
     QStringList deckErrors;
     QStringList notesShown; // the note each editor opened with
     QStringList noteAnswers; // the text each editor closes with through "确定"
-    QStringList cardTexts;
     QStringList fileDialogs;
     QStringList fileAnswers;
 };

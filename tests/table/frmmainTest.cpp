@@ -11,10 +11,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -34,10 +37,10 @@ QRect pixels(const QRect &twips)
 }
 
 // The table window over the fixture's services and its registered commands.
-class TableWindow : public CommandFixture
+class TableFrame : public CommandFixture
 {
 public:
-    TableWindow() { window.show(); }
+    TableFrame() { window.show(); }
 
     // A legal 40-card deck, loaded and accepted.
     void loadDeck()
@@ -86,7 +89,7 @@ bool eventually(const std::function<bool()> &condition)
 
 TEST(frmmainTest, ControlsSitAtTheirTwipsPositions)
 {
-    TableWindow f;
+    TableFrame f;
     f.ops.FieldCardAdd(TableFixture::Monster, 8, 0); // face down, so sideways
     f.ops.FieldCardAdd(TableFixture::Spell, 2, 10);
     const struct
@@ -132,7 +135,7 @@ TEST(frmmainTest, ControlsSitAtTheirTwipsPositions)
 
 TEST(frmmainTest, PileImagePressSelectsThePile)
 {
-    TableWindow f;
+    TableFrame f;
     press(f.window.imgStack(1), Qt::LeftButton);
     EXPECT_EQ(f.table.CurrentArea, 1);
     EXPECT_EQ(f.window.TXT_TP()->panel(1)->text(), QStringLiteral("己方墓地(0):双击查看"));
@@ -147,7 +150,7 @@ TEST(frmmainTest, PileImagePressSelectsThePile)
 
 TEST(frmmainTest, SlotClicksSelectTheCard)
 {
-    TableWindow f;
+    TableFrame f;
     f.ops.FieldCardAdd(TableFixture::Monster, 9, 10);
     click(f.window.CardO(9));
     EXPECT_EQ(f.table.CurrentArea, TableModel::OwnSlotArea);
@@ -168,7 +171,7 @@ TEST(frmmainTest, SlotClicksSelectTheCard)
 
 TEST(frmmainTest, GoingFirstDealsFiveHandCardWidgets)
 {
-    TableWindow f;
+    TableFrame f;
     f.loadDeck();
     EXPECT_TRUE(f.window.imgfir()->isEnabled());
     click(f.window.imgfir());
@@ -203,7 +206,7 @@ TEST(frmmainTest, GoingFirstDealsFiveHandCardWidgets)
 
 TEST(frmmainTest, F5RestartsTheDuel)
 {
-    TableWindow f;
+    TableFrame f;
     f.loadDeck();
     f.ops.StartDuel(false);
     f.sent.clear();
@@ -222,7 +225,7 @@ TEST(frmmainTest, F5RestartsTheDuel)
 
 TEST(frmmainTest, CountersShowWhileNotZero)
 {
-    TableWindow f;
+    TableFrame f;
     f.ops.FieldCardAdd(TableFixture::Monster, 8, 0);
     for (int box = 0; box < TableModel::CounterBoxes; ++box)
         EXPECT_FALSE(f.window.TXT_counter(box)->isVisible()) << box;
@@ -248,7 +251,7 @@ TEST(frmmainTest, CountersShowWhileNotZero)
 
 TEST(frmmainTest, LeavingTheTableOnlyAsks)
 {
-    TableWindow f;
+    TableFrame f;
     f.loadDeck();
     f.ops.StartDuel(true);
     int leave = 0;
@@ -264,6 +267,35 @@ TEST(frmmainTest, LeavingTheTableOnlyAsks)
     EXPECT_TRUE(f.window.isVisible());
     EXPECT_EQ(f.table.HandCount(), 0); // cleared as a restart does...
     EXPECT_TRUE(f.sent.isEmpty()); // ...without its sentence
+}
+
+TEST(frmmainTest, MenuBarProgramEntriesFollowTheInstalledPrograms)
+{
+    TableFrame f;
+    QAction *browser = f.action(QStringLiteral("内置卡查"));
+    QAction *notepad = f.action(QStringLiteral("记事本"));
+    ASSERT_NE(browser, nullptr);
+    ASSERT_NE(notepad, nullptr);
+    EXPECT_TRUE(f.window.menuBar()->actions().contains(browser));
+    EXPECT_FALSE(browser->isEnabled());
+    EXPECT_FALSE(notepad->isEnabled());
+
+    QDir().mkpath(f.folder.path(QStringLiteral("/data")));
+    QFile file(f.folder.path(QStringLiteral("/data/notepad.exe")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    f.table.notify();
+    EXPECT_TRUE(notepad->isEnabled());
+    EXPECT_FALSE(browser->isEnabled());
+}
+
+TEST(frmmainTest, PointerOverTheCardTextSaysEnterSendsIt)
+{
+    TableFrame f;
+    QPlainTextEdit *text = f.window.infoPanel()->TXT_cardeffect();
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(text->viewport(), &enter);
+    EXPECT_EQ(f.window.LB_help()->text(), QStringLiteral("按回车发送卡片说明"));
 }
 
 TEST(frmmainTest, CardBoxPaintsFaceBackAndHiddenFace)
@@ -307,7 +339,7 @@ TEST(frmmainTest, CardBoxPaintsFaceBackAndHiddenFace)
 
 TEST(frmmainTest, PhraseMenuFollowsTheCustomPhrases)
 {
-    TableWindow f;
+    TableFrame f;
     ASSERT_EQ(f.window.mnuwords().size(), 1);
     EXPECT_EQ(f.window.mnuwords().first()->text(), QString());
 
@@ -323,7 +355,7 @@ TEST(frmmainTest, PhraseMenuFollowsTheCustomPhrases)
 
 TEST(frmmainTest, StatusBarSwitchShowsTheMultiCardMenu)
 {
-    TableWindow f;
+    TableFrame f;
     EXPECT_TRUE(f.window.TXT_TP()->isVisible());
     EXPECT_FALSE(f.window.MnuMulit_CardControls()->menuAction()->isVisible());
     f.window.setStatusBarHidden(true);
@@ -333,7 +365,7 @@ TEST(frmmainTest, StatusBarSwitchShowsTheMultiCardMenu)
 
 TEST(frmmainTest, FloatingPanelFollowsCtrlHover)
 {
-    TableWindow f;
+    TableFrame f;
     f.window.setInfoPanelFloating(true);
     f.settings.switches[Settings::FloatingInfoPanel] = 1;
     EXPECT_FALSE(f.window.infoPanel()->isVisible());
@@ -361,7 +393,7 @@ TEST(frmmainTest, FloatingPanelFollowsCtrlHover)
 
 TEST(frmmainTest, LogAndOpponentHandFollowTheModel)
 {
-    TableWindow f;
+    TableFrame f;
     f.table.appendLog(QStringLiteral("[1] ●→先攻\r\n"));
     f.table.appendLog(QStringLiteral("[2] ●→抽牌\r\n"));
     EXPECT_TRUE(f.window.TXT_info()->toPlainText().contains(QStringLiteral("●→抽牌")));

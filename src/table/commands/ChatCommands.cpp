@@ -53,6 +53,9 @@ void ChatCommands::registerIn(CommandTable &table)
     ActionHistory &history = m_c.s.history;
 
     table.addTextEntry(QStringLiteral("txtLPControl"), [this](const QString &text) { sendChatLine(text); });
+    // Enter in the card information panel's text box sends the card text shown there.
+    table.addTextEntry(
+        QStringLiteral("TXT_cardeffect"), [this](const QString &text) { m_c.s.history.sendCardText(text); });
     // The status bar passes the number of the clicked panel; the panels that pop up menus
     // (2, 3, 9, 12) are the view's.
     table.addTextEntry(QStringLiteral("TXT_TP"), [this](const QString &text) {

@@ -8,6 +8,7 @@ TableCommands::TableCommands(CommandServices services, CommandTable &table)
     , m_piles(services)
     , m_lifePoints(services)
     , m_chat(services)
+    , m_programs(services)
 {
     m_game.registerIn(table);
     m_field.registerIn(table);
@@ -16,4 +17,5 @@ TableCommands::TableCommands(CommandServices services, CommandTable &table)
     m_piles.registerIn(table);
     m_lifePoints.registerIn(table);
     m_chat.registerIn(table);
+    m_programs.registerIn(table);
 }

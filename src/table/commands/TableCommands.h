@@ -8,6 +8,7 @@
 #include "table/commands/LifePointCommands.h"
 #include "table/commands/MultiCardCommands.h"
 #include "table/commands/PileCommands.h"
+#include "table/commands/ProgramCommands.h"
 
 class CommandTable;
 
@@ -22,6 +23,7 @@ public:
     // The hand and pile commands take the windows they open once those exist.
     HandCommands &hand() { return m_hand; }
     PileCommands &piles() { return m_piles; }
+    ProgramCommands &programs() { return m_programs; }
 
 private:
     GameCommands m_game;
@@ -31,4 +33,5 @@ private:
     PileCommands m_piles;
     LifePointCommands m_lifePoints;
     ChatCommands m_chat;
+    ProgramCommands m_programs;
 };

@@ -31,8 +31,6 @@ std::optional<QString> QtTableDialogs::editNote(const QString &note)
     return editor.note();
 }
 
-void QtTableDialogs::showCardText(const QString &) { }
-
 QString QtTableDialogs::openFileName(const QString &title, const QString &filter)
 {
     return QFileDialog::getOpenFileName(m_parent, title, QString(), filter);

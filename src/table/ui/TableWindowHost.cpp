@@ -1,5 +1,7 @@
 #include "table/ui/TableWindowHost.h"
 
+#include "table/ui/frmcardview.h"
+#include "table/windows/CardTextViewer.h"
 #include "table/windows/TableWindows.h"
 
 #include <QDialog>
@@ -14,8 +16,8 @@ TableWindowHost::TableWindowHost(TableWindows &windows, QWidget *table)
 
 QDialog *TableWindowHost::widgetFor(TableWindow &window, QWidget *parent)
 {
-    Q_UNUSED(window);
-    Q_UNUSED(parent);
+    if (auto *w = qobject_cast<CardTextViewer *>(&window))
+        return new frmcardview(*w, parent);
     return nullptr;
 }
 

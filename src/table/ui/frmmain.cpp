@@ -264,6 +264,7 @@ void frmmain::createControls()
         m_view->skinPicture(QStringLiteral("IMG_Card"), QStringLiteral(":/table/images/cardback.png")));
     m_infoPanel->hide();
     m_infoPanel->TXT_cardeffect()->installEventFilter(this);
+    m_infoPanel->TXT_cardeffect()->viewport()->installEventFilter(this);
     connect(m_infoPanel, &CardInfoPanel::hovered, m_floating, &FloatingCardInfo::overPanel);
 }
 
@@ -336,10 +337,12 @@ void frmmain::createMenus()
     m_MnuMulit_CardControls->setObjectName(QStringLiteral("MnuMulit_CardControls"));
     m_menus->fill(m_MnuMulit_CardControls, PopupChooser::MultiCardMenu);
 
-    // Windows and programs of later work: shown, but not yet usable.
-    for (const QString &caption : { QStringLiteral("内置卡查"), QStringLiteral("记事本") }) {
-        if (!m_commands.find(caption))
-            bar->addAction(caption)->setEnabled(false);
+    // Entries of the bar itself, which start programs or windows.
+    for (const QString &name : { QStringLiteral("内置卡查"), QStringLiteral("记事本") }) {
+        if (QAction *action = m_menus->action(name)) {
+            bar->addAction(action);
+            m_barCommands.push_back(action);
+        }
     }
 
     QMenu *settings = bar->addMenu(QStringLiteral("设置"));
@@ -462,6 +465,11 @@ void frmmain::showDeckError()
 
 bool frmmain::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Enter
+        && (watched == m_infoPanel->TXT_cardeffect() || watched == m_infoPanel->TXT_cardeffect()->viewport())) {
+        m_s.table.hintText = QStringLiteral("按回车发送卡片说明");
+        m_s.table.notify();
+    }
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (watched == m_txtLPControl && isEnter(key)) {
@@ -526,6 +534,11 @@ void frmmain::refreshControls()
     for (const auto &[button, name] : m_commandButtons) {
         const TableCommand *command = m_commands.find(name);
         button->setEnabled(command && command->isEnabled());
+    }
+    // The bar's own entries open no menu that could refresh them.
+    for (QAction *action : m_barCommands) {
+        const TableCommand *command = m_commands.find(action->objectName());
+        action->setEnabled(command && command->isEnabled());
     }
 
     const QStringList &decks = m_recentDecks.names();

@@ -136,6 +136,7 @@ private:
     CardInfoPanel *m_infoPanel = nullptr;
     // Buttons that stand for a command, with its name.
     std::vector<std::pair<QPushButton *, QString>> m_commandButtons;
+    std::vector<QAction *> m_barCommands;
 
     QMenu *m_mnu_words_Z = nullptr;
     QList<QAction *> m_mnuwords;
