@@ -4,6 +4,7 @@
 #include "link/LinkWiring.h"
 #include "table/TableDialogs.h"
 #include "table/windows/CardTextViewer.h"
+#include "table/windows/PlacementDialog.h"
 
 DuelSession::DuelSession(
     const ProgramFolder &folder, DuelData data, Prompts &prompts, TableDialogs &dialogs, QObject *parent)
@@ -31,6 +32,7 @@ DuelSession::DuelSession(
     m_ops.random = &m_random;
     m_windows.openers.cardText
         = [this](const QString &text) { m_windows.open(std::make_unique<CardTextViewer>(m_history, text)); };
+    Placement::installOpeners(m_windows, services(), m_ops);
     m_reader.attach();
     wireDirectLink(m_out, m_link);
 }

@@ -132,7 +132,7 @@ TEST(HandCommandsTest, PlacementDialogPathStaysClosedUntilTheDialogExists)
     EXPECT_EQ(f.table.HandCount(), 2);
 
     QList<bool> judged;
-    f.commands.hand().showPlacementDialog = [&](bool judge) { judged << judge; };
+    f.windows.openers.placement = [&](bool judge, std::function<void()>) { judged << judge; };
     EXPECT_TRUE(f.press(QStringLiteral("mnuBeckonHand")));
     EXPECT_TRUE(f.press(QStringLiteral("mnuSPBeckon")));
     EXPECT_EQ(judged, (QList<bool> { true, false }));

@@ -350,10 +350,11 @@ TEST(PileCommandsTest, PileMenuOnTheTopCard)
 
     // The special summon needs the placement dialog; it reports a placed card as "132".
     EXPECT_FALSE(f.press(QStringLiteral("mnu_Deck_Summon")));
-    f.piles().showPlacementDialog = [&](bool judge) {
+    f.windows.openers.placement = [&](bool judge, std::function<void()> then) {
         EXPECT_TRUE(judge);
         EXPECT_EQ(f.table.PendingChoice, 31);
         f.table.PendingCard = QStringLiteral("132");
+        then();
     };
     EXPECT_TRUE(f.press(QStringLiteral("mnu_Deck_Summon")));
     EXPECT_EQ(f.pile(TablePiles::OwnGraveyard).Count(), 0);

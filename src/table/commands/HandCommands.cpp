@@ -6,6 +6,7 @@
 #include "table/CommandTable.h"
 #include "table/TableModel.h"
 #include "table/commands/HandCommandsRoom.h"
+#include "table/windows/TableWindows.h"
 
 namespace {
 
@@ -32,8 +33,8 @@ bool HandCommands::autoPlacement() const
 
 bool HandCommands::canPlace() const
 {
-    // Without automatic placement the placement dialog does the work; it is not built yet.
-    return autoPlacement() || bool(showPlacementDialog);
+    // Without automatic placement the placement dialog does the work.
+    return autoPlacement() || bool(m_c.windows.openers.placement);
 }
 
 bool HandCommands::handCardSelected() const
@@ -146,8 +147,9 @@ void HandCommands::place(int choice, bool judge)
     t.PendingChoice = choice;
     if (autoPlacement())
         autoPlace();
-    else if (showPlacementDialog)
-        showPlacementDialog(judge);
+    else if (m_c.windows.openers.placement)
+        // The dialog places the card, tells it and empties the card's old slot.
+        m_c.windows.openers.placement(judge, {});
 }
 
 bool HandCommands::autoPlace()

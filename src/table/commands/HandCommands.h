@@ -17,11 +17,6 @@ public:
     explicit HandCommands(CommandServices services);
     void registerIn(CommandTable &table);
 
-    // The placement dialog for PendingCard and PendingChoice; judge false shows it without
-    // preparing zones and positions (the menu-bar items). Unset while that window does not
-    // exist: the commands that would open it are disabled then.
-    std::function<void(bool judge)> showPlacementDialog;
-
     // Puts the selected own card on the field with chosen number 9, 29 or 39.
     void place(int choice, bool judge);
     // Into the first free zone of the card's row; true when the card was placed.

@@ -8,6 +8,7 @@
 #include "table/TableModel.h"
 #include "table/commands/HandCommandsRoom.h"
 #include "table/commands/PileCommandsNumbers.h"
+#include "table/windows/TableWindows.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -138,7 +139,7 @@ void PileCommands::registerIn(CommandTable &table)
     // Opens the placement dialog, which is not built yet.
     table.add(TableCommand::make(
         QStringLiteral("mnu_Deck_Summon"), QStringLiteral("特殊召唤/发动"), [this] { pileSummon(); },
-        [this] { return bool(showPlacementDialog) && menuPile() >= 0; }, { PileMenu }));
+        [this] { return bool(m_c.windows.openers.placement) && menuPile() >= 0; }, { PileMenu }));
     table.add(TableCommand::make(
         QStringLiteral("mnu_deck_xgfd"), QStringLiteral("效果发动"), [this] { pileActivate(); },
         [this] { return menuPile() >= 0; }, { PileMenu }));

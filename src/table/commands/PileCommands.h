@@ -21,7 +21,6 @@ public:
     std::function<void(int pile)> showPileViewer;
     std::function<void()> showTopViewer; // X in PendingChoice
     std::function<void()> showFaceDownViewer;
-    std::function<void(bool judge)> showPlacementDialog;
     // Whether the Ctrl key is held (a draw then shows the card); the keyboard by default.
     std::function<bool()> ctrlHeld;
 

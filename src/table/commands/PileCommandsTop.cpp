@@ -8,6 +8,8 @@
 #include "table/TableModel.h"
 #include "table/commands/HandCommandsRoom.h"
 #include "table/commands/PileCommandsNumbers.h"
+#include "table/windows/PlacementDialog.h"
+#include "table/windows/TableWindows.h"
 
 #include <cmath>
 #include <limits>
@@ -146,17 +148,21 @@ void PileCommands::pileSummon()
 {
     TableModel &t = m_c.s.table;
     const int pile = menuPile();
-    if (pile < 0 || t.piles[pile].Count() == 0 || !showPlacementDialog)
+    if (pile < 0 || t.piles[pile].Count() == 0 || !m_c.windows.openers.placement)
         return;
     t.PileViewerOpen = false;
-    t.PendingCard = t.piles[pile].TopData();
+    const QString entry = t.piles[pile].TopData();
+    t.PendingCard = entry;
     t.PendingChoice = 30 + pile;
-    showPlacementDialog(true);
-    // The dialog reports a placed card this way.
-    if (t.PendingCard == QLatin1String("132"))
-        t.piles[pile].popdata(0);
-    m_c.ops.StackImg(TablePiles::OwnGraveyard);
-    m_c.ops.StackImg(TablePiles::OwnBanished);
+    m_c.windows.openers.placement(true, [this, pile, entry] {
+        TableModel &t = m_c.s.table;
+        // The dialog reports a placed card this way; the card it placed is the pile's top.
+        if (t.PendingCard == PlacementDialog::Placed && t.piles[pile].TopData() == entry)
+            t.piles[pile].popdata(0);
+        m_c.ops.StackImg(TablePiles::OwnGraveyard);
+        m_c.ops.StackImg(TablePiles::OwnBanished);
+        t.notify();
+    });
 }
 
 void PileCommands::pileActivate()

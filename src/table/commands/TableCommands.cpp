@@ -9,6 +9,7 @@ TableCommands::TableCommands(CommandServices services, CommandTable &table)
     , m_lifePoints(services)
     , m_chat(services)
     , m_programs(services)
+    , m_tokens(services)
 {
     m_game.registerIn(table);
     m_field.registerIn(table);
@@ -18,4 +19,5 @@ TableCommands::TableCommands(CommandServices services, CommandTable &table)
     m_lifePoints.registerIn(table);
     m_chat.registerIn(table);
     m_programs.registerIn(table);
+    m_tokens.registerIn(table);
 }

@@ -9,6 +9,7 @@
 #include "table/commands/MultiCardCommands.h"
 #include "table/commands/PileCommands.h"
 #include "table/commands/ProgramCommands.h"
+#include "table/commands/TokenCommands.h"
 
 class CommandTable;
 
@@ -34,4 +35,5 @@ private:
     LifePointCommands m_lifePoints;
     ChatCommands m_chat;
     ProgramCommands m_programs;
+    TokenCommands m_tokens;
 };
