@@ -3,6 +3,7 @@
 // equal that half in all that is public. Any difference aborts with the two halves printed.
 #include "link/MirrorPromise.h"
 #include "link/SessionPair.h"
+#include "table/windows/PlacementDialog.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -76,6 +77,32 @@ void select(DuelSession &session, uint8_t where)
     }
 }
 
+// One step inside an open window, chosen by the byte: in the placement dialog a zone, a
+// position, a token count, "确定" or "取消(Esc)"; any other window is closed.
+QString inWindow(TableWindow &window, uint8_t choice)
+{
+    auto *dialog = qobject_cast<PlacementDialog *>(&window);
+    if (!dialog) {
+        window.closeBox();
+        return QStringLiteral("close");
+    }
+    QStringList steps { QStringLiteral("确定"), QStringLiteral("确定"), QStringLiteral("取消(Esc)") };
+    for (int zone = 0; zone < PlacementDialog::Zones; ++zone)
+        steps << QStringLiteral("opt_chose(%1)").arg(zone);
+    for (int option = 0; option < PlacementDialog::Positions; ++option)
+        steps << QStringLiteral("optStatue(%1)").arg(option);
+    const int count = int(steps.size());
+    if (dialog->tokenFrameShown() && choice % (count + 1) == count) {
+        const QString number = QString::number(choice % 7);
+        dialog->type(QStringLiteral("txtNumber"), number);
+        return QStringLiteral("type txtNumber ") + number;
+    }
+    // Disabled and hidden controls refuse the press.
+    const QString control = steps[choice % count];
+    dialog->press(control);
+    return QStringLiteral("press ") + control;
+}
+
 void check(SessionPair &pair, const QStringList &trail)
 {
     for (int copy : { 0, 1 }) {
@@ -110,6 +137,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (size_t at = 0; at + StepBytes <= size && at < 64 * StepBytes; at += StepBytes) {
         const int copy = data[at] & 1;
         DuelSession &session = pair.copy(copy);
+        // An open window takes the copy's input until it closes.
+        if (TableWindow *window = session.windows().top()) {
+            const QString step = inWindow(*window, data[at + 2]);
+            trail << QStringLiteral("%1 in %2 %3")
+                         .arg(copy == 0 ? QLatin1Char('A') : QLatin1Char('B'))
+                         .arg(window->name(), step);
+            settle(session);
+            check(pair, trail);
+            continue;
+        }
         select(session, data[at + 1]);
         pair.person(copy).queue(QString::number(int(data[at + 3] % 8)));
         std::vector<const TableCommand *> enabled;

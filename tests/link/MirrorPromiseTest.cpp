@@ -5,6 +5,7 @@
 #include "link/MirrorPromise.h"
 #include "link/DuelScript.h"
 #include "link/DuelSession.h"
+#include "table/windows/PlacementDialog.h"
 
 #include "InstalledCopy.h"
 
@@ -35,6 +36,9 @@ public:
         const int copy = pick(2);
         const QString who = copy == 0 ? QStringLiteral("A ") : QStringLiteral("B ");
         DuelSession &session = m_script.copy(copy);
+        // An open window takes the copy's input until it closes.
+        if (TableWindow *window = session.windows().top())
+            return inWindow(*window, who);
         if (!select(session, who))
             return false;
         for (int i = 0; i < 2; ++i) {
@@ -48,6 +52,19 @@ public:
         }
         if (enabled.empty())
             return true;
+        // Placements through the dialog and tokens are a few of very many commands: they are
+        // picked more often so that every seed plays some.
+        static const QStringList placing { QStringLiteral("mnuToken"), QStringLiteral("mnu_quicktoken"),
+            QStringLiteral("mnu_Deck_Summon"), QStringLiteral("mnuSPBeckon"), QStringLiteral("mnuSet") };
+        if (pick(6) == 0) {
+            std::vector<QString> open;
+            for (const QString &name : enabled) {
+                if (placing.contains(name))
+                    open.push_back(name);
+            }
+            if (!open.empty())
+                return line(who + QStringLiteral("press ") + open[pick(int(open.size()))]);
+        }
         return line(who + QStringLiteral("press ") + enabled[pick(int(enabled.size()))]);
     }
 
@@ -58,9 +75,34 @@ public:
     }
 
     QString replay() const { return m_lines.join(QLatin1Char('\n')); }
+    // How many lines were played inside a window.
+    int windowLines() const { return int(m_lines.filter(QStringLiteral(" in ")).size()); }
 
 private:
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+
+    // One step inside the window: in the placement dialog a zone, a position, a token count,
+    // "确定" (most often) or "取消(Esc)"; any other window is closed.
+    bool inWindow(TableWindow &window, const QString &who)
+    {
+        const QString in = who + QStringLiteral("in ") + window.name() + QLatin1Char(' ');
+        auto *dialog = qobject_cast<PlacementDialog *>(&window);
+        if (!dialog)
+            return line(in + QStringLiteral("close"));
+        std::vector<QString> steps { QStringLiteral("press 确定"), QStringLiteral("press 确定"),
+            QStringLiteral("press 取消(Esc)") };
+        for (int zone = 0; zone < PlacementDialog::Zones; ++zone) {
+            if (dialog->zoneEnabled(zone))
+                steps.push_back(QStringLiteral("press opt_chose(%1)").arg(zone));
+        }
+        for (int option = 0; option < PlacementDialog::Positions; ++option) {
+            if (dialog->positionVisible(option))
+                steps.push_back(QStringLiteral("press optStatue(%1)").arg(option));
+        }
+        if (dialog->tokenFrameShown())
+            steps.push_back(QStringLiteral("type txtNumber %1").arg(pick(7)));
+        return line(in + steps[pick(int(steps.size()))]);
+    }
 
     bool select(DuelSession &session, const QString &who)
     {
@@ -113,6 +155,7 @@ TEST_P(MirrorPromise, HoldsAfterRandomPlay)
                 << play.replay().toStdString();
         }
     }
+    EXPECT_GT(play.windowLines(), 0) << "no window was played:\n" << play.replay().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MirrorPromise, ::testing::Values(1u, 2u, 3u, 4u));
