@@ -1,7 +1,9 @@
 #include "table/ui/TableWindowHost.h"
 
+#include "table/ui/frmToken.h"
 #include "table/ui/frmcardview.h"
 #include "table/windows/CardTextViewer.h"
+#include "table/windows/PlacementDialog.h"
 #include "table/windows/TableWindows.h"
 
 #include <QDialog>
@@ -18,6 +20,8 @@ QDialog *TableWindowHost::widgetFor(TableWindow &window, QWidget *parent)
 {
     if (auto *w = qobject_cast<CardTextViewer *>(&window))
         return new frmcardview(*w, parent);
+    if (auto *w = qobject_cast<PlacementDialog *>(&window))
+        return new frmToken(*w, parent);
     return nullptr;
 }
 
