@@ -137,6 +137,48 @@ TEST_F(DuelScriptRun, MessagesAreReportedOnceWithTheNextState)
     EXPECT_TRUE(messages(1).isEmpty());
 }
 
+TEST_F(DuelScriptRun, PlacesTokensAndAGraveyardCardThroughTheDialog)
+{
+    ASSERT_TRUE(run({ QStringLiteral("seed 7"), QStringLiteral("A deck 烈焰战团"), QStringLiteral("B deck 潮汐秘仪"),
+        QStringLiteral("A press imgfir"), QStringLiteral("B press imgsec"), QStringLiteral("wait"),
+        QStringLiteral("A press token操作"), QStringLiteral("A in frmToken type txtNumber 3"),
+        QStringLiteral("A in frmToken press opt_chose(7)"), QStringLiteral("A in frmToken press 防守"),
+        QStringLiteral("A in frmToken press 确定"), QStringLiteral("A select hand 1"),
+        QStringLiteral("A press mnuSendHand(1)"), QStringLiteral("A select pile 1"),
+        QStringLiteral("A press mnu_Deck_Summon"), QStringLiteral("A in frmToken press opt_chose(10)"),
+        QStringLiteral("A in frmToken press 确定"), QStringLiteral("wait"), QStringLiteral("state") }))
+        << script->error().toStdString();
+    const QJsonArray field = lastState()
+                                 .value(QStringLiteral("A"))
+                                 .toObject()
+                                 .value(QStringLiteral("own"))
+                                 .toObject()
+                                 .value(QStringLiteral("field"))
+                                 .toArray();
+    for (int zone : { 6, 7, 8 }) {
+        const QJsonObject token = field.at(zone).toObject();
+        EXPECT_EQ(token.value(QStringLiteral("name")).toString(), QStringLiteral("Token  0/0")) << zone;
+        EXPECT_EQ(token.value(QStringLiteral("statue")).toInt(), 1) << zone;
+    }
+    EXPECT_TRUE(field.at(9).isNull());
+    EXPECT_FALSE(field.at(10).isNull());
+    EXPECT_TRUE(lastState()
+                    .value(QStringLiteral("A"))
+                    .toObject()
+                    .value(QStringLiteral("own"))
+                    .toObject()
+                    .value(QStringLiteral("piles"))
+                    .toObject()
+                    .value(QStringLiteral("1"))
+                    .toArray()
+                    .isEmpty());
+    EXPECT_EQ(MirrorDifferences(script->copy(0).table(), script->copy(1).table()), QStringList());
+    // A window left open stops the table steps of its copy.
+    EXPECT_FALSE(run({ QStringLiteral("A press token操作"), QStringLiteral("A press mnuDraw") }));
+    EXPECT_TRUE(run({ QStringLiteral("A in frmToken press 取消(Esc)"), QStringLiteral("A press mnuDraw") }))
+        << script->error().toStdString();
+}
+
 TEST_F(DuelScriptRun, StopsAtTheFirstLineItCannotRun)
 {
     struct Case
