@@ -9,6 +9,7 @@
 #include "link/DirectLink.h"
 #include "link/ui/FormWelcome.h"
 #include "link/ui/Frmnet.h"
+#include "records/DuelRecords.h"
 #include "table/ui/TableWindowHost.h"
 #include "table/ui/frmmain.h"
 
@@ -41,10 +42,26 @@ bool VarkonaApp::start()
     m_session->setAttackPhrases(data.attackPhrases);
     m_session->reader().chatLost = [this] { chatLost(); };
     m_session->deck().keepResponsive = [] { QApplication::processEvents(); };
+    // The saves' and report's commands must be there before the window builds its menus.
+    DuelRecords &records = DuelRecords::attach(*m_session);
 
     LoadSettings(m_session->settings(), m_folder);
     m_window = std::make_unique<frmmain>(
         m_session->services(), m_session->operations(), m_session->commands(), m_recentDecks, data.DataVersion);
+    auto *loadTip = new QLabel(m_window.get());
+    loadTip->setObjectName(QStringLiteral("LoadSaveTip"));
+    loadTip->setStyleSheet(QStringLiteral("QLabel { background: white; border: 1px solid gray; padding: 8px; }"));
+    loadTip->hide();
+    records.showTip = [loadTip](const QString &tip) {
+        loadTip->setText(tip);
+        loadTip->adjustSize();
+        const QWidget *window = loadTip->parentWidget();
+        loadTip->move((window->width() - loadTip->width()) / 2, (window->height() - loadTip->height()) / 2);
+        loadTip->setVisible(!tip.isEmpty());
+        // Loading holds the event loop; paint the tip now.
+        if (!tip.isEmpty())
+            loadTip->repaint();
+    };
     m_dialogs.setParentWindow(m_window.get());
     new TableWindowHost(m_session->windows(), m_window.get());
     m_dialogs.setDeck(&m_session->deck());

@@ -9,6 +9,7 @@ const DataSecrets &DataSecrets::defaults()
         QStringLiteral("VKA-fbd-salt:5d02b8f"),
         QStringLiteral("VKA-cards-salt:7e41c0d"),
         QStringLiteral("Tessara-Tag.Salt:Vkn!"),
+        QStringLiteral("VKQ-sav.Key"),
     };
     return secrets;
 }

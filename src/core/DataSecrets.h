@@ -12,6 +12,7 @@ struct DataSecrets
     QString forbidSalt; // 20 ASCII characters
     QString cardDbSalt; // 22 ASCII characters
     QString tagSalt; // 21 ASCII letters and punctuation; keys the direct link's message tags
+    QString saveFileKey; // 11 ASCII characters; enciphers every line of a duel save file
 
     static const DataSecrets &defaults();
 };

@@ -5,8 +5,10 @@
 #include "link/DuelState.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QTcpServer>
 #include <QTimer>
@@ -23,6 +25,22 @@ void spin(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// A copy of a folder with everything in it; symbolic links are not followed.
+bool copyTree(const QString &from, const QString &to)
+{
+    const QDir source(from);
+    if (!source.exists() || !QDir().mkpath(to))
+        return false;
+    for (const QFileInfo &entry : source.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QString target = to + QLatin1Char('/') + entry.fileName();
+        if (entry.isSymLink())
+            continue;
+        if (entry.isDir() ? !copyTree(entry.filePath(), target) : !QFile::copy(entry.filePath(), target))
+            return false;
+    }
+    return true;
 }
 
 quint16 freePort()
@@ -60,18 +78,46 @@ bool DuelScript::fail(const QString &message)
     return false;
 }
 
+QString DuelScript::copyFolder(int index) const
+{
+    return m_copyFolders.at(index);
+}
+
+bool DuelScript::makeCopyFolders()
+{
+    const QString base = m_keep.isEmpty() ? m_temporary.path() : m_keep;
+    if (m_keep.isEmpty() && !m_temporary.isValid())
+        return fail(QStringLiteral("no temporary folder for the copies"));
+    for (int i = 0; i < 2; ++i) {
+        const QString folder = QDir(base).filePath(i == 0 ? QStringLiteral("A") : QStringLiteral("B"));
+        // A kept folder of an earlier run is never overwritten.
+        if (QFileInfo::exists(folder))
+            return fail(QStringLiteral("%1 exists already").arg(folder));
+        if (!copyTree(m_folder.root(), folder))
+            return fail(QStringLiteral("cannot copy %1 to %2").arg(m_folder.root(), folder));
+        m_copyFolders[i] = QFileInfo(folder).absoluteFilePath();
+    }
+    return true;
+}
+
 bool DuelScript::start()
 {
-    for (auto &copy : m_copies) {
+    if (!makeCopyFolders())
+        return false;
+    for (int i = 0; i < 2; ++i) {
+        auto &copy = m_copies[i];
+        const ProgramFolder folder(m_copyFolders[i]);
         copy = std::make_unique<Copy>();
-        const QString failure = copy->data.loadCheckedData(m_folder, DataSecrets::defaults());
+        const QString failure = copy->data.loadCheckedData(folder, DataSecrets::defaults());
         if (!failure.isEmpty())
             return fail(failure);
         copy->session = std::make_unique<DuelSession>(
-            m_folder, DuelData { copy->data.cards, copy->data.forbidden }, copy->answers, copy->answers, this);
+            folder, DuelData { copy->data.cards, copy->data.forbidden }, copy->answers, copy->answers, this);
         DuelSession &session = *copy->session;
-        LoadSettings(session.settings(), m_folder);
-        ApplySettings(session.settings(), m_folder);
+        if (prepare)
+            prepare(session);
+        LoadSettings(session.settings(), folder);
+        ApplySettings(session.settings(), folder);
         session.operations().NewTable();
         session.setTransportMode(TransportMode::Direct);
         connect(&session.table(), &TableModel::changed, this, [this] { ++m_changes; });

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <array>
 #include <functional>
@@ -23,6 +24,17 @@ class DuelScript : public QObject
 public:
     explicit DuelScript(ProgramFolder folder, QObject *parent = nullptr);
     ~DuelScript() override;
+
+    // Each copy runs in a program folder of its own, copied from the installation at the
+    // start, so what one copy writes (saves, reports, settings) the other does not see. With
+    // a folder set here the copies are made as keep/A and keep/B and left there afterwards;
+    // otherwise they lie in a temporary folder that goes with the script.
+    void setKeepFolder(const QString &keep) { m_keep = keep; }
+    // Called with each copy once it is built, before the link comes up: the layers above
+    // give it their commands here.
+    std::function<void(DuelSession &session)> prepare;
+    // The program folder of copy 0 (A) or 1 (B), once started.
+    QString copyFolder(int index) const;
 
     // Loads both copies and brings the link up. False with error() set when it fails.
     bool start();
@@ -50,9 +62,13 @@ private:
     // "in WINDOW select ROW|press NAME|type BOX TEXT|check BOX 0|1|close", rows from 1.
     bool inWindow(DuelSession &session, const QStringList &words);
     bool bringLinkUp();
+    bool makeCopyFolders();
     QString stateLine();
 
     ProgramFolder m_folder;
+    QString m_keep;
+    QTemporaryDir m_temporary;
+    std::array<QString, 2> m_copyFolders;
     std::array<std::unique_ptr<Copy>, 2> m_copies;
     QString m_error;
     int m_lineNumber = 0;

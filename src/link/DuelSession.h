@@ -62,6 +62,8 @@ public:
     SentenceReader &reader() { return m_reader; }
     DirectLink &link() { return m_link; }
     const CommandTable &commands() const { return m_commands; }
+    // For the layers above that bring commands of their own (saves and reports).
+    CommandTable &commandTable() { return m_commands; }
     RandomSource &random() { return m_random; }
     MoveScheduler &scheduler() { return m_scheduler; }
     // The secondary windows open over the table.

@@ -1,6 +1,7 @@
 #include "DuelCommand.h"
 
 #include "link/DuelScript.h"
+#include "records/DuelRecords.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -36,16 +37,24 @@ int runDuelCommand(const QStringList &args)
     out.setEncoding(QStringConverter::Utf8);
     QTextStream err(stderr);
     err.setEncoding(QStringConverter::Utf8);
-    if (args.size() != 2) {
-        err << "usage: vkatool duel FOLDER SCRIPT" << Qt::endl;
+    QStringList rest = args;
+    QString keep;
+    if (rest.size() == 4 && rest.at(0) == QLatin1String("--keep")) {
+        keep = rest.at(1);
+        rest = rest.mid(2);
+    }
+    if (rest.size() != 2) {
+        err << "usage: vkatool duel [--keep DIR] FOLDER SCRIPT" << Qt::endl;
         return 1;
     }
     QStringList lines;
-    if (!readScript(args.at(1), &lines)) {
-        err << "cannot read the script " << args.at(1) << Qt::endl;
+    if (!readScript(rest.at(1), &lines)) {
+        err << "cannot read the script " << rest.at(1) << Qt::endl;
         return 1;
     }
-    DuelScript script { ProgramFolder(args.at(0)) };
+    DuelScript script { ProgramFolder(rest.at(0)) };
+    script.setKeepFolder(keep);
+    script.prepare = [](DuelSession &session) { DuelRecords::attach(session); };
     script.print = [&out](const QString &line) { out << line << Qt::endl; };
     if (!script.start() || !script.run(lines)) {
         err << script.error() << Qt::endl;

@@ -3,6 +3,7 @@
 
 #include "DeckCommand.h"
 #include "DuelCommand.h"
+#include "SaveCommand.h"
 #include "common/ProgramFolder.h"
 #include "core/CardDatabase.h"
 #include "core/CardPictures.h"
@@ -52,7 +53,9 @@ int usage()
                                "  vkatool verify FOLDER\n"
                                "  vkatool card FOLDER TEXT\n"
                                "  vkatool deck FOLDER DECKFILE\n"
-                               "  vkatool duel FOLDER SCRIPT"));
+                               "  vkatool duel [--keep DIR] FOLDER SCRIPT\n"
+                               "  vkatool save decode FILE\n"
+                               "  vkatool save encode TEXTFILE FILE"));
 }
 
 const DataSecrets &secrets()
@@ -178,6 +181,7 @@ int main(int argc, char **argv)
         { QStringLiteral("card"), card },
         { QStringLiteral("deck"), runDeckCommand },
         { QStringLiteral("duel"), runDuelCommand },
+        { QStringLiteral("save"), runSaveCommand },
     };
     const auto command = commands.find(args.takeFirst());
     if (command == commands.end())

@@ -270,10 +270,14 @@ void frmmain::createControls()
 
 QAction *frmmain::laterWindow(QMenu *menu, const QString &caption)
 {
-    // A command registered under the caption has its own entry; otherwise the window it
-    // opens is not there yet, and the entry says so by being disabled.
-    if (m_commands.find(caption))
+    // A command registered under the caption has its own entry: here, unless it names menus
+    // of its own; otherwise the window it opens is not there yet, and the entry says so by
+    // being disabled.
+    if (const TableCommand *command = m_commands.find(caption)) {
+        if (command->menus.isEmpty())
+            menu->addAction(m_menus->action(command->name));
         return nullptr;
+    }
     QAction *action = menu->addAction(caption);
     action->setEnabled(false);
     return action;
