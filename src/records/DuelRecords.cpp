@@ -168,6 +168,19 @@ QString DuelRecords::SaveDuel()
     return path;
 }
 
+bool DuelRecords::SaveReport(const QString &path)
+{
+    QString error;
+    if (!BattleReport::write(path, m_session.history().list(ActionHistory::WholeLog), &error)) {
+        m_session.prompts().message(QStringLiteral("保存战报失败：") + error);
+        return false;
+    }
+    m_session.prompts().message(ReportSavedMessage);
+    // Said after writing, so the report does not hold its own announcement.
+    m_session.history().say(QStringLiteral("储存了战报"));
+    return true;
+}
+
 void DuelRecords::refuse(const QString &why)
 {
     m_session.prompts().message(QStringLiteral("读取战局失败：") + why + QStringLiteral("。当前战局未改变。"));

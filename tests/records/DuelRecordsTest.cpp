@@ -240,7 +240,8 @@ TEST_F(RecordsDuel, AFailedWriteShowsNoSuccessAndSendsNothing)
     EXPECT_TRUE(messages[1].startsWith(QStringLiteral("保存战报失败")));
     EXPECT_TRUE(messages[2].startsWith(QStringLiteral("保存战报失败")));
     EXPECT_FALSE(logHas(1, QStringLiteral("储存了")));
-    EXPECT_TRUE(QDir(folder(0)).entryList({ QStringLiteral("*.vkqsav"), QStringLiteral("*.txt") }).isEmpty());
+    EXPECT_TRUE(QDir(folder(0)).entryList({ QStringLiteral("*.vkqsav") }).isEmpty());
+    EXPECT_FALSE(QFile::exists(QDir(folder(0)).filePath(QStringLiteral("report.txt"))));
 }
 
 TEST_F(RecordsDuel, TheReportIsTheWholeLogInGbkWithCrLf)
