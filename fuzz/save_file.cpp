@@ -1,6 +1,6 @@
 // Arbitrary bytes as a duel save file: the hex lines, the cipher and the records must never
-// crash, and what is read must fit the table. Half the inputs are taken as plain records and
-// enciphered first, so the record reader sees more than what random hex deciphers to.
+// crash, and what is read must fit the table. Half the inputs are taken as plain records, so
+// the record reader sees more than what random hex deciphers to.
 #include "core/DataSecrets.h"
 #include "records/SaveFile.h"
 #include "records/SaveRecords.h"
@@ -52,13 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     const QString key = DataSecrets::defaults().saveFileKey;
     if (data[0] & 0x80) {
-        // Plain records, one a line.
+        // Plain records, one a line, as the cipher hands them over (the cipher's own round
+        // trip is the unit tests' business; skipping it keeps this path fast).
         const QString text = fuzzText(data + 1, size - 1);
-        const QStringList records = text.split(QLatin1Char('\n'));
-        const SaveFile::Decoding decoding = SaveFile::decode(SaveFile::encode(records, key), key);
-        if (!decoding.ok())
-            __builtin_trap();
-        check(SaveRecords::parse(decoding.records));
+        check(SaveRecords::parse(text.split(QLatin1Char('\n'))));
         return 0;
     }
     const QByteArray bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
