@@ -4,6 +4,7 @@
 #include "link/MirrorPromise.h"
 #include "link/SessionPair.h"
 #include "table/windows/PlacementDialog.h"
+#include "table/windows/TableWindows.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -78,11 +79,25 @@ void select(DuelSession &session, uint8_t where)
 }
 
 // One step inside an open window, chosen by the byte: in the placement dialog a zone, a
-// position, a token count, "确定" or "取消(Esc)"; any other window is closed.
+// position, a token count, "确定" or "取消(Esc)"; in another window a row, a control or its
+// close box.
 QString inWindow(TableWindow &window, uint8_t choice)
 {
     auto *dialog = qobject_cast<PlacementDialog *>(&window);
     if (!dialog) {
+        // Another window: a row, a control usable now, or the close box.
+        const int r = choice % 10;
+        const QStringList controls = window.controls();
+        if (r < 4 && window.rowCount() > 0) {
+            const int row = (choice / 10) % window.rowCount();
+            window.select(row);
+            return QStringLiteral("select %1").arg(row + 1);
+        }
+        if (r < 9 && !controls.isEmpty()) {
+            const QString control = controls.at((choice / 10) % controls.size());
+            window.press(control);
+            return QStringLiteral("press ") + control;
+        }
         window.closeBox();
         return QStringLiteral("close");
     }
@@ -137,6 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (size_t at = 0; at + StepBytes <= size && at < 64 * StepBytes; at += StepBytes) {
         const int copy = data[at] & 1;
         DuelSession &session = pair.copy(copy);
+        pair.person(copy).queue(QString::number(int(data[at + 3] % 8)));
         // An open window takes the copy's input until it closes.
         if (TableWindow *window = session.windows().top()) {
             const QString step = inWindow(*window, data[at + 2]);
@@ -148,7 +164,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             continue;
         }
         select(session, data[at + 1]);
-        pair.person(copy).queue(QString::number(int(data[at + 3] % 8)));
         std::vector<const TableCommand *> enabled;
         for (const TableCommand &command : session.commands().all()) {
             if (command.isEnabled() && !dealing(command))

@@ -4,6 +4,7 @@
 #include "link/LinkWiring.h"
 #include "table/TableDialogs.h"
 #include "table/windows/CardTextViewer.h"
+#include "table/windows/PileViewer.h"
 #include "table/windows/PlacementDialog.h"
 
 DuelSession::DuelSession(
@@ -34,6 +35,8 @@ DuelSession::DuelSession(
         = [this](const QString &text) { m_windows.open(std::make_unique<CardTextViewer>(m_history, text)); };
     Placement::installOpeners(m_windows, services(), m_ops);
     m_reader.attach();
+    // frmstack, frmSpecialStack and frmSpecialOut.
+    PileViewer::installOpeners(CommandServices { services(), m_ops, dialogs, m_windows, m_random, m_scheduler });
     wireDirectLink(m_out, m_link);
 }
 

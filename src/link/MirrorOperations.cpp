@@ -437,6 +437,11 @@ void MirrorOperations::apply(const Move &move)
     case Move::ShuffleSet:
         shuffleSetCards(move);
         break;
+    case Move::FaceDownBanish:
+        // Only a named card of the graveyard or the banished zone leaves a tracked pile.
+        if (!move.card.isEmpty() && (move.from.kind == MovePlace::Graveyard || move.from.kind == MovePlace::Banished))
+            takeFrom(move.from, move.card);
+        break;
     case Move::None:
     case Move::ChatLost:
         break;

@@ -52,7 +52,9 @@ AllMove AllMove::read(const QString &m)
         all.destination = TablePiles::OpponentBanished;
     } else if (tail.contains(QStringView(u"加入手卡"))) {
         all.destination = -1;
-        all.handCards = lenientInt32(bracketText(m));
+        // The count stands in the last "(...)" before "全部": card names may hold brackets.
+        const qsizetype open = m.lastIndexOf(QLatin1Char('('), word);
+        all.handCards = lenientInt32(open < 0 ? bracketText(m) : bracketText(m.mid(open)));
     } else if (tail.contains(QStringView(u"卡组顶端"))) {
         all.destination = -1;
     }

@@ -61,6 +61,7 @@ struct Move
         DrawSeveral,
         ChatLost,
         ShuffleSet, // face-down cards of a row swapped at random
+        FaceDownBanish, // a card of a pile banished face down; card: the named card, if any
     };
 
     bool opponents = false; // a line of the opponent; nothing else is read otherwise

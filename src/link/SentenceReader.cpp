@@ -115,6 +115,7 @@ QString keywordPart(const QString &s)
         { u"抛硬币,结果为", Whole },
         { u"掷骰子,结果为", Whole },
         { u"产生一个1到", Whole },
+        { u"查看了己方背面除外的", Whole }, // a look, naming the card outside "<>" when revealed
         { u"|", Names },
     };
     // One pass over the sentence; only a few characters can start a free text's words.
@@ -135,6 +136,7 @@ QString keywordPart(const QString &s)
         case u'抛':
         case u'掷':
         case u'产':
+        case u'查':
             break;
         default:
             continue;
@@ -159,7 +161,12 @@ QString keywordPart(const QString &s)
         return {};
     case Names: {
         const qsizetype tilde = s.lastIndexOf(QLatin1Char('~'));
-        return tilde < first ? s : s.left(first + 1) + s.mid(tilde + 1);
+        if (tilde > first)
+            return s.left(first + 1) + s.mid(tilde + 1);
+        // A pile viewer's caption alone ("己方墓地|filters|*:5张:*"): the filters are texts
+        // the player typed.
+        const qsizetype count = s.indexOf(QStringView(u"|*:"), first + 1);
+        return count < 0 ? s : s.left(first + 1) + s.mid(count + 1);
     }
     }
     return s;
@@ -348,7 +355,7 @@ Move SentenceReader::parse(const QString &line, const QString &roleMark)
     move.line = std::move(prepared);
 
     const QString k = keywordPart(s);
-    if (containsAny(k, { u"加入手卡", u"抽牌", u"添加一张手牌" })) {
+    if (containsAny(k, { u"加入手卡", u"抽牌", u"添加一张手牌", u"~返回手牌" })) {
         move.group = Move::ToHand;
         readFromOrAll(move, s, k, QStringLiteral("从"), QStringLiteral("取"));
     } else if (containsAny(k, { u"盖到场上", u"~召唤", u"~特殊召唤", u"~发动" })) {
@@ -423,6 +430,12 @@ Move SentenceReader::parse(const QString &line, const QString &roleMark)
         move.group = Move::ShuffleSet;
         move.rowFrom = 1;
         move.rowTo = 5;
+    } else if (k.contains(QStringView(u"~背面除外一张卡"))) {
+        // "从墓地~背面除外一张卡 <[卡片]-3，该卡是entry>": a card of a public pile is named.
+        move.group = Move::FaceDownBanish;
+        move.from = MovePlace::read(TextBetween(k, QStringLiteral("从"), QStringLiteral("~")));
+        const qsizetype named = move.card.indexOf(QStringView(u"，该卡是"));
+        move.card = named < 0 ? QString() : move.card.mid(named + 4);
     }
     return move;
 }

@@ -37,6 +37,12 @@ void ActionHistory::sendCardText(const QString &text)
     History(HistoryArgs::of(Prefix::MarkedText, 0, 0, 0, text));
 }
 
+void ActionHistory::sendRaw(QString text)
+{
+    if (m_sink)
+        m_sink(text);
+}
+
 void ActionHistory::History(const HistoryArgs &a)
 {
     const CardSlot *slot = m_table.hasOwnSlot(a.index) ? &m_table.own(a.index) : nullptr;

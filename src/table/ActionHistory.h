@@ -40,6 +40,8 @@ public:
     void say(const QString &text);
     // A card text sent as it stands (prefix 7): "※" and the text, without role mark.
     void sendCardText(const QString &text);
+    // Hands a text straight to the outgoing path: no role mark, not filed, not logged here.
+    void sendRaw(QString text);
 
     // The note of an entry: Ctype 0 the note, 1 the note + CR LF, 2 "#" + note + "#".
     QString CCardShow(const QString &strtemp, int Ctype) const;

@@ -4,6 +4,7 @@
 #include "link/DuelScript.h"
 #include "link/DuelSession.h"
 #include "link/MirrorPromise.h"
+#include "table/windows/TableWindows.h"
 
 #include "InstalledCopy.h"
 
@@ -100,6 +101,28 @@ TEST_F(DuelScriptRun, DealsBothCopiesAndKeepsTheMirrorPromise)
     EXPECT_EQ(a.value(QStringLiteral("own")).toObject().value(QStringLiteral("field")).toArray().size(), 11);
     EXPECT_EQ(MirrorDifferences(script->copy(0).table(), script->copy(1).table()), QStringList());
     EXPECT_EQ(MirrorDifferences(script->copy(1).table(), script->copy(0).table()), QStringList());
+}
+
+TEST_F(DuelScriptRun, ThePileWindowsAreDrivenFromTheScript)
+{
+    ASSERT_TRUE(run({ QStringLiteral("seed 7"), QStringLiteral("A deck 烈焰战团"), QStringLiteral("B deck 潮汐秘仪"),
+        QStringLiteral("A press imgfir"), QStringLiteral("B press 后攻"), QStringLiteral("wait"),
+        QStringLiteral("A press 查看全卡组"), QStringLiteral("A in frmstack select 3"),
+        QStringLiteral("A in frmstack press 加入手牌"), QStringLiteral("A answer 否"),
+        QStringLiteral("A in frmstack close"), QStringLiteral("A answer 2"), QStringLiteral("A press mnuGetX"),
+        QStringLiteral("A in frmSpecialStack select 1"), QStringLiteral("A in frmSpecialStack press 送入墓地"),
+        QStringLiteral("A in frmSpecialStack press 退出"), QStringLiteral("wait"), QStringLiteral("state") }))
+        << script->error().toStdString();
+    // A table step waits until the window is closed.
+    EXPECT_FALSE(script->copy(0).windows().anyOpen());
+    const QJsonObject b = lastState().value(QStringLiteral("B")).toObject();
+    EXPECT_EQ(b.value(QStringLiteral("opponent")).toObject().value(QStringLiteral("hand")).toInt(), 6);
+    EXPECT_EQ(script->copy(0).table().piles[TablePiles::OwnGraveyard].Count(), 1);
+    EXPECT_EQ(MirrorDifferences(script->copy(0).table(), script->copy(1).table()), QStringList());
+
+    ASSERT_TRUE(run({ QStringLiteral("A press 查看全卡组") }));
+    EXPECT_FALSE(run({ QStringLiteral("A press mnuDraw") }));
+    EXPECT_TRUE(script->error().contains(QStringLiteral("frmstack"))) << script->error().toStdString();
 }
 
 TEST_F(DuelScriptRun, TheSameSeedDealsTheSameHands)

@@ -6,6 +6,7 @@
 #include "link/DuelScript.h"
 #include "link/DuelSession.h"
 #include "table/windows/PlacementDialog.h"
+#include "table/windows/TableWindows.h"
 
 #include "InstalledCopy.h"
 
@@ -36,15 +37,15 @@ public:
         const int copy = pick(2);
         const QString who = copy == 0 ? QStringLiteral("A ") : QStringLiteral("B ");
         DuelSession &session = m_script.copy(copy);
-        // An open window takes the copy's input until it closes.
-        if (TableWindow *window = session.windows().top())
-            return inWindow(*window, who);
-        if (!select(session, who))
-            return false;
         for (int i = 0; i < 2; ++i) {
             if (!line(who + QStringLiteral("answer ") + QString::number(1 + pick(3))))
                 return false;
         }
+        // A window the copy opened takes its input until it is closed.
+        if (TableWindow *window = session.windows().top())
+            return inWindow(*window, who);
+        if (!select(session, who))
+            return false;
         std::vector<QString> enabled;
         for (const TableCommand &command : session.commands().all()) {
             if (playable(command) && command.isEnabled())
@@ -82,13 +83,21 @@ private:
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
 
     // One step inside the window: in the placement dialog a zone, a position, a token count,
-    // "确定" (most often) or "取消(Esc)"; any other window is closed.
+    // "确定" (most often) or "取消(Esc)"; in another window a row, a control usable now or
+    // the close box.
     bool inWindow(TableWindow &window, const QString &who)
     {
         const QString in = who + QStringLiteral("in ") + window.name() + QLatin1Char(' ');
         auto *dialog = qobject_cast<PlacementDialog *>(&window);
-        if (!dialog)
+        if (!dialog) {
+            const int r = pick(10);
+            const QStringList controls = window.controls();
+            if (r < 4 && window.rowCount() > 0)
+                return line(in + QStringLiteral("select ") + QString::number(1 + pick(window.rowCount())));
+            if (r < 9 && !controls.isEmpty())
+                return line(in + QStringLiteral("press ") + controls.at(pick(int(controls.size()))));
             return line(in + QStringLiteral("close"));
+        }
         std::vector<QString> steps { QStringLiteral("press 确定"), QStringLiteral("press 确定"),
             QStringLiteral("press 取消(Esc)") };
         for (int zone = 0; zone < PlacementDialog::Zones; ++zone) {

@@ -141,7 +141,7 @@ TEST(PileCommandsTest, ViewersStayClosedUntilTheyExist)
     EXPECT_TRUE(f.sent.isEmpty());
 
     QList<int> shown;
-    f.piles().showPileViewer = [&](int pile) { shown << pile; };
+    f.windows.openers.pileViewer = [&](int pile) { shown << pile; };
     f.press(QStringLiteral("imgStack(1):dblclick"));
     f.press(QStringLiteral("imgStack(2):dblclick"));
     EXPECT_EQ(f.prompts.messages, QStringList { QStringLiteral("牌堆为空!") });
@@ -160,7 +160,7 @@ TEST(PileCommandsTest, ViewersStayClosedUntilTheyExist)
     EXPECT_TRUE(f.sent.isEmpty());
     EXPECT_EQ(shown.size(), 3);
 
-    f.piles().showTopViewer = [&] { shown << -1; };
+    f.windows.openers.topViewer = [&] { shown << -1; };
     f.fill(TablePiles::OwnDeck, { A, B, C });
     f.prompts.answers << QStringLiteral("4") << QStringLiteral("0") << QStringLiteral("1e999") << QStringLiteral("3.4")
                       << QStringLiteral("2.4");

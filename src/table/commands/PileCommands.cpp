@@ -63,14 +63,13 @@ void PileCommands::registerIn(CommandTable &table)
 {
     m_table = &table;
     TableModel &t = m_c.s.table;
-    const auto viewer = [this] { return bool(showPileViewer); };
+    const auto viewer = [this] { return bool(m_c.windows.openers.pileViewer); };
 
     table.add(
         TableCommand::make(QStringLiteral("mnuDraw"), QStringLiteral("抽牌"), [this] { draw(); }, {}, { DeckMenu }));
     table.add(TableCommand::make(
         QStringLiteral("mnu_DrawX"), QStringLiteral("抽X张牌"), [this] { drawX(); }, {}, { DeckMenu },
         QKeySequence(Qt::Key_F2)));
-    // Opens the pile viewer, which is not built yet.
     table.add(TableCommand::make(
         QStringLiteral("mnuWatchStack"), QStringLiteral("查看全卡组"), [this] { viewDeck(); }, viewer, { DeckMenu }));
     table.add(TableCommand::make(
@@ -86,15 +85,13 @@ void PileCommands::registerIn(CommandTable &table)
     addTopToCommands();
     table.add(TableCommand::make(
         QStringLiteral("mnuWatchTop"), QStringLiteral("查看顶牌"), [this] { lookAtTop(); }, {}, { TopMenu }));
-    // Opens the top-X viewer, which is not built yet.
     table.add(TableCommand::make(
         QStringLiteral("mnuGetX"), QStringLiteral("查看卡组上方X张卡"), [this] { lookAtTopX(); },
-        [this] { return bool(showTopViewer); }, { TopMenu }));
+        [this] { return bool(m_c.windows.openers.topViewer); }, { TopMenu }));
     // F10 anywhere on the table switches the top-card mode.
     table.add(TableCommand::make(
         QStringLiteral("frmmain:F10"), QString(), [this] { switchTopMode(); }, {}, {}, QKeySequence(Qt::Key_F10)));
 
-    // Opens the pile viewer, which is not built yet.
     table.add(TableCommand::make(QStringLiteral("imgview"), QStringLiteral("查看"), [this] { view(); }, viewer, {}));
     for (int pile = 0; pile < TableModel::PileImages; ++pile) {
         if (pile == TablePiles::OwnSide)
@@ -157,10 +154,10 @@ void PileCommands::registerIn(CommandTable &table)
 
     table.add(TableCommand::make(QStringLiteral("mnu_BeforDraw"), QStringLiteral("发送刚才抽到的卡"),
         [this] { sendLastDraw(); }, {}, { MiscMenu }));
-    // Opens the face-down banished viewer, which is not built yet.
     table.add(TableCommand::make(
-        QStringLiteral("mnu_SEeBackout"), QStringLiteral("查看背面除外区"), [this] { showFaceDownViewer(); },
-        [this] { return bool(showFaceDownViewer); }, { MiscMenu }));
+        QStringLiteral("mnu_SEeBackout"), QStringLiteral("查看背面除外区"),
+        [this] { m_c.windows.openers.faceDownViewer(); }, [this] { return bool(m_c.windows.openers.faceDownViewer); },
+        { MiscMenu }));
 
     TableCommand reveal = TableCommand::make(QStringLiteral("mnu_autodrawhis"), QStringLiteral("抽卡时给对手确认"),
         [this] {
@@ -249,7 +246,7 @@ void PileCommands::view()
 {
     TableModel &t = m_c.s.table;
     const int pile = t.CurrentArea;
-    if (pile < 0 || pile >= TableModel::PileImages || pile == TablePiles::OwnSide || !showPileViewer)
+    if (pile < 0 || pile >= TableModel::PileImages || pile == TablePiles::OwnSide || !m_c.windows.openers.pileViewer)
         return;
     if (t.piles[pile].Count() == 0) {
         m_c.s.prompts.message(QStringLiteral("牌堆为空!"));
@@ -259,13 +256,13 @@ void PileCommands::view()
         m_c.s.history.say(QStringLiteral("查看卡组"));
         ++t.DeckViewCount;
     }
-    showPileViewer(pile);
+    m_c.windows.openers.pileViewer(pile);
 }
 
 void PileCommands::viewDeck()
 {
     TableModel &t = m_c.s.table;
-    if (!showPileViewer)
+    if (!m_c.windows.openers.pileViewer)
         return;
     if (t.piles[TablePiles::OwnDeck].Count() == 0) {
         m_c.s.prompts.message(QStringLiteral("卡组为空"));
@@ -274,7 +271,7 @@ void PileCommands::viewDeck()
     m_c.ops.clickPile(TablePiles::OwnDeck);
     m_c.s.history.say(QStringLiteral("查看卡组"));
     ++t.DeckViewCount;
-    showPileViewer(TablePiles::OwnDeck);
+    m_c.windows.openers.pileViewer(TablePiles::OwnDeck);
 }
 
 void PileCommands::sendLastDraw()

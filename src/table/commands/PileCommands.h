@@ -16,11 +16,7 @@ public:
     explicit PileCommands(CommandServices services);
     void registerIn(CommandTable &table);
 
-    // The pile windows and the placement dialog. Unset while those windows do not exist: the
-    // commands that would open them are disabled then.
-    std::function<void(int pile)> showPileViewer;
-    std::function<void()> showTopViewer; // X in PendingChoice
-    std::function<void()> showFaceDownViewer;
+    // The pile windows and the placement dialog open through the table's window openers.
     // Whether the Ctrl key is held (a draw then shows the card); the keyboard by default.
     std::function<bool()> ctrlHeld;
 

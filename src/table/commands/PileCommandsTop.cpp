@@ -121,7 +121,7 @@ void PileCommands::topStep(int item, int left, int expectedCount, int turn)
 void PileCommands::lookAtTopX()
 {
     TableModel &t = m_c.s.table;
-    if (!showTopViewer)
+    if (!m_c.windows.openers.topViewer)
         return;
     m_c.ops.clickPile(TablePiles::OwnDeck);
     const double value
@@ -135,7 +135,7 @@ void PileCommands::lookAtTopX()
         return;
     t.PendingChoice = int(x);
     m_c.s.history.say(QStringLiteral("查看卡组上方") + QString::number(x) + QStringLiteral("张卡"));
-    showTopViewer();
+    m_c.windows.openers.topViewer();
 }
 
 int PileCommands::menuPile() const

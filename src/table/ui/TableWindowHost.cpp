@@ -1,10 +1,16 @@
 #include "table/ui/TableWindowHost.h"
 
+#include "table/ui/frmSpecialOut.h"
+#include "table/ui/frmSpecialStack.h"
 #include "table/ui/frmToken.h"
 #include "table/ui/frmcardview.h"
+#include "table/ui/frmstack.h"
 #include "table/windows/CardTextViewer.h"
+#include "table/windows/FaceDownViewer.h"
+#include "table/windows/PileViewer.h"
 #include "table/windows/PlacementDialog.h"
 #include "table/windows/TableWindows.h"
+#include "table/windows/TopViewer.h"
 
 #include <QDialog>
 #include <QWidget>
@@ -22,6 +28,12 @@ QDialog *TableWindowHost::widgetFor(TableWindow &window, QWidget *parent)
         return new frmcardview(*w, parent);
     if (auto *w = qobject_cast<PlacementDialog *>(&window))
         return new frmToken(*w, parent);
+    if (auto *w = qobject_cast<PileViewer *>(&window))
+        return new frmstack(*w, parent);
+    if (auto *w = qobject_cast<TopViewer *>(&window))
+        return new frmSpecialStack(*w, parent);
+    if (auto *w = qobject_cast<FaceDownViewer *>(&window))
+        return new frmSpecialOut(*w, parent);
     return nullptr;
 }
 

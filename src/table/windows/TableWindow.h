@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 // A secondary window of the table as a plain object: its lists, boxes and buttons and what
 // they do. The widget that shows it only draws this state and forwards the player's input;
@@ -25,6 +26,11 @@ public:
     // Sets a text box or a check box: false when the window has no such box.
     virtual bool type(const QString &box, const QString &text);
     virtual bool check(const QString &box, bool on);
+
+    // The controls that can be pressed now and the rows of the window's list, for players
+    // that act at random (the mirror tests). A window without them is only closed there.
+    virtual QStringList controls() const { return {}; }
+    virtual int rowCount() const { return 0; }
 
     // The window's close box: runs the window's own closing steps, which close it.
     virtual void closeBox() { close(); }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+class QMenuBar;
+class QPushButton;
+class QWidget;
+class TableWindow;
+class WindowControls;
+struct WindowControl;
+
+// Menus and buttons drawn from a table window's controls: each runs the control through the
+// window, so a click does what a script's "press" does.
+class WindowControlWidgets
+{
+public:
+    // Fills the menu bar with every menu item, menu paths as sub-menus.
+    void buildMenus(QMenuBar *bar, TableWindow &window, const WindowControls &controls);
+    // A button for the control (named by its control name); nullptr when there is none.
+    QPushButton *button(QWidget *parent, TableWindow &window, const WindowControls &controls, const QString &name);
+    // Shows, hides, enables and disables the menus and buttons as the controls now are.
+    void refresh(const WindowControls &controls);
+
+private:
+    struct Made
+    {
+        QString name;
+        QWidget *widget = nullptr; // a button
+        class QAction *action = nullptr; // a menu item
+    };
+    std::vector<Made> m_made;
+    std::vector<std::pair<class QMenu *, QString>> m_menus; // sub-menus by path
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "table/ui/TableWindowDialog.h"
+#include "table/ui/WindowControlWidgets.h"
+
+class QListWidget;
+class TopViewer;
+
+// The top-X viewer: the top cards of the deck, deepest first, and the buttons beside them.
+class frmSpecialStack : public TableWindowDialog
+{
+    Q_OBJECT
+public:
+    frmSpecialStack(TopViewer &viewer, QWidget *parent);
+
+protected:
+    void refresh() override;
+
+private:
+    TopViewer &m_viewer;
+    QListWidget *m_list;
+    WindowControlWidgets m_controls;
+};
