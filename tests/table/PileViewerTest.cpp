@@ -54,8 +54,11 @@ public:
     QStringList bodies() const
     {
         QStringList out;
-        for (const QString &line : sent)
-            out << (line.startsWith(QStringLiteral("●→")) ? line.mid(2) : line);
+        for (const QString &line : sent) {
+            // Sentences carry their message number and role mark; a raw text neither.
+            const qsizetype mark = line.indexOf(QStringLiteral("●→"));
+            out << (mark < 0 ? line : line.mid(mark + 2));
+        }
         return out;
     }
     static QStringList entriesOf(const PileViewer &v)
@@ -206,10 +209,10 @@ TEST(PileViewerTest, RowButtonsSendMoveAndKeepTheSelection)
     v.press(QStringLiteral("效果发动"));
     v.press(QStringLiteral("复制牌堆"));
     v.press(QStringLiteral("特别操作/发送卡数统计"));
-    EXPECT_EQ(f.sent,
-        (QStringList { "●→己方卡组|,,,,,|*:3张:*[反击陷阱][陷] 效果发~动",
+    EXPECT_EQ(f.bodies(),
+        (QStringList { "己方卡组|,,,,,|*:3张:*[反击陷阱][陷] 效果发~动",
             ViewerFixture::entry(1) + "\r\n" + ViewerFixture::entry(4) + "\r\n" + ViewerFixture::entry(5) + "\r\n",
-            "●→己方卡组|,,,,,|*:3张:*" }));
+            "己方卡组|,,,,,|*:3张:*" }));
 }
 
 TEST(PileViewerTest, BackToTheDeckTopOrBottomAndExtraMonstersToTheExtraDeck)
@@ -311,7 +314,7 @@ TEST(PileViewerTest, TypedFilterTextsCannotSplitTheSentence)
     EXPECT_EQ(v.caption(), QStringLiteral("己方墓地|,,,,~|<(→,|*:0张:*"));
     EXPECT_EQ(v.sentCaption(), QStringLiteral("己方墓地|,,,,～｜＜（[X],|*:0张:*"));
     v.press(QStringLiteral("特别操作/发送卡数统计"));
-    EXPECT_EQ(f.sent, QStringList { QStringLiteral("●→己方墓地|,,,,～｜＜（[X],|*:0张:*") });
+    EXPECT_EQ(f.bodies(), QStringList { QStringLiteral("己方墓地|,,,,～｜＜（[X],|*:0张:*") });
 }
 
 TEST(PileViewerTest, ClosingTheDeckAsksWhetherToShuffle)

@@ -78,6 +78,7 @@ TEST(PileViewerWidgetTest, frmstackDrawsThePileAndDrivesTheViewer)
     EXPECT_EQ(list->count(), 6);
     EXPECT_FALSE(dialog->findChild<QPushButton *>(QStringLiteral("送入墓地"))->isEnabled());
     EXPECT_TRUE(dialog->findChild<QCheckBox *>(QStringLiteral("chkName"))->isChecked());
+    EXPECT_EQ(viewer.selectedRow(), -1); // showing the list chooses no row
 
     findAction(*dialog, QStringLiteral("怪兽/类型/融合"))->trigger();
     EXPECT_EQ(list->count(), 3);
@@ -144,7 +145,7 @@ TEST(PileViewerWidgetTest, TopAndFaceDownViewersDriveTheirWindows)
     cards->setCurrentRow(1);
     out->findChild<QPushButton *>(QStringLiteral("加入手牌"))->click();
     EXPECT_EQ(cards->count(), 1);
-    EXPECT_EQ(f.table.HandCount(), 1);
+    EXPECT_EQ(f.table.HandCount(), 2); // one from the top-X viewer
     f.windows.closeAll();
 }
 

@@ -29,7 +29,11 @@ frmSpecialOut::frmSpecialOut(FaceDownViewer &viewer, QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(m_list, 1);
     layout->addLayout(buttons);
-    connect(m_list, &QListWidget::currentRowChanged, &viewer, [this](int row) {
+    // A row counts as chosen once the player selects it; the list taking the focus does not
+    // choose one.
+    connect(m_list, &QListWidget::itemSelectionChanged, &viewer, [this] {
+        const QList<QListWidgetItem *> items = m_list->selectedItems();
+        const int row = items.isEmpty() ? -1 : m_list->row(items.first());
         if (row >= 0 && row != m_viewer.selectedRow())
             m_viewer.select(row);
     });
@@ -45,7 +49,10 @@ void frmSpecialOut::refresh()
     const QSignalBlocker block(m_list);
     m_list->clear();
     m_list->addItems(m_viewer.rows());
-    m_list->setCurrentRow(m_viewer.selectedRow());
+    if (m_viewer.selectedRow() >= 0)
+        m_list->setCurrentRow(m_viewer.selectedRow());
+    else
+        m_list->clearSelection();
     const QSignalBlocker blockReveal(m_reveal);
     m_reveal->setChecked(m_viewer.namesRevealed());
     m_controls.refresh(m_viewer.windowControls());

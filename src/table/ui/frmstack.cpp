@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -38,11 +40,20 @@ frmstack::frmstack(PileViewer &viewer, QWidget *parent)
     layout->setMenuBar(bar);
     layout->addLayout(body);
 
-    connect(m_list, &QListWidget::currentRowChanged, &viewer, [this](int row) {
+    // A row counts as chosen once the player selects it; the list taking the focus does not
+    // choose one.
+    connect(m_list, &QListWidget::itemSelectionChanged, &viewer, [this] {
+        const QList<QListWidgetItem *> items = m_list->selectedItems();
+        const int row = items.isEmpty() ? -1 : m_list->row(items.first());
         if (row >= 0 && row != m_viewer.selectedRow())
             m_viewer.select(row);
     });
     connect(m_name, &QCheckBox::toggled, &viewer, [this](bool on) { m_viewer.check(QStringLiteral("chkName"), on); });
+    if (const QPixmap background(viewer.backgroundPicture()); !background.isNull()) {
+        QPalette palette = this->palette();
+        palette.setBrush(QPalette::Window, QBrush(background));
+        setPalette(palette);
+    }
     resize(560, 420);
     refresh();
 }
@@ -54,7 +65,10 @@ void frmstack::refresh()
     m_list->clear();
     for (const PileViewer::Row &row : m_viewer.rows())
         m_list->addItem(row.entry);
-    m_list->setCurrentRow(m_viewer.selectedRow());
+    if (m_viewer.selectedRow() >= 0)
+        m_list->setCurrentRow(m_viewer.selectedRow());
+    else
+        m_list->clearSelection();
     const QSignalBlocker blockName(m_name);
     m_name->setChecked(m_viewer.nameShown());
     // The opponent's piles are only looked at.

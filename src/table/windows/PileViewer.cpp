@@ -2,6 +2,8 @@
 
 #include "core/CardDatabase.h"
 #include "core/Prompts.h"
+#include "core/Settings.h"
+#include "core/SkinPicture.h"
 #include "table/ActionHistory.h"
 #include "table/RandomSource.h"
 #include "table/TableModel.h"
@@ -66,6 +68,11 @@ void PileViewer::installOpeners(CommandServices services)
         = [services, &windows](int pile) { windows.open(std::make_unique<PileViewer>(services, pile)); };
     windows.openers.topViewer = [services, &windows] { windows.open(std::make_unique<TopViewer>(services)); };
     windows.openers.faceDownViewer = [services, &windows] { windows.open(std::make_unique<FaceDownViewer>(services)); };
+}
+
+QString PileViewer::backgroundPicture() const
+{
+    return SkinPicture(m_c.s.folder, m_c.s.settings.DefaultSkin, QStringLiteral("frmstack"));
 }
 
 void PileViewer::addControls()

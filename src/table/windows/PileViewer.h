@@ -43,6 +43,8 @@ public:
     const QString &filter(Filter f) const { return m_filters[f]; }
     bool nameShown() const { return m_showName; }
     const WindowControls &windowControls() const { return m_controls; }
+    // The skin's background picture of the window, "" for none.
+    QString backgroundPicture() const;
     // The caption as it goes out in a sentence: the typed filter texts cannot carry the
     // characters the peer's reader splits a sentence on.
     QString sentCaption() const;
