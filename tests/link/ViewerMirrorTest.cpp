@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -64,6 +65,8 @@ struct Case
     const char *what;
     std::function<void(ViewerDuel &)> play;
     int hand; // the receiver's count of the sender's hand afterwards
+
+    friend void PrintTo(const Case &c, std::ostream *out) { *out << c.what; }
 };
 
 class ViewerMirror : public ::testing::TestWithParam<Case>

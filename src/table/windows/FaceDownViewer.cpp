@@ -40,8 +40,8 @@ void FaceDownViewer::rebuild()
     m_rows.clear();
     for (const QString &entry : m_c.s.table.piles.FaceDownPile.CardInfos())
         m_rows << Card + serialOf(entry);
-    if (m_selected >= int(m_rows.size()))
-        m_selected = -1;
+    // A refilled list has no row chosen, so no second press acts on another card.
+    m_selected = -1;
     emit changed();
 }
 
