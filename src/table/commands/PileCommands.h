@@ -17,6 +17,7 @@ public:
     void registerIn(CommandTable &table);
 
     // The pile windows and the placement dialog open through the table's window openers.
+
     // Whether the Ctrl key is held (a draw then shows the card); the keyboard by default.
     std::function<bool()> ctrlHeld;
 
