@@ -229,4 +229,15 @@ TEST(PlacementMirrorTest, TokensAreMirrored)
     }
 }
 
+TEST(PlacementMirrorTest, ATokenTakenToTheHandLeavesThePeersFieldToo)
+{
+    PlacementDuel d;
+    ASSERT_TRUE(d.sender.press(QStringLiteral("mnu_quicktoken")));
+    d.expectMirrored();
+    d.sender.select(TableModel::OwnSlotArea, 6);
+    ASSERT_TRUE(d.sender.press(QStringLiteral("mnuToHandMon")));
+    EXPECT_TRUE(d.sender.table.own(6).isEmpty());
+    d.expectMirrored();
+}
+
 } // namespace

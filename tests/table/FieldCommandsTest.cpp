@@ -244,7 +244,8 @@ TEST(FieldCommandsTest, SendingCardsToPilesAndTheHand)
         { "hand card to bottom", 13, M, true, "mnuToBottom", "一张卡从手卡(3)~放回卡组底端", 0, 1 },
         { "token to graveyard", 7, Token, true, "mnuSend(1)", "将<" + Token + ">从~场上(7)~送往墓地", -1, 0 },
         { "tribute", 7, M, false, "mnuOffer", "将~场上(7)~的<" + M + ">解~放", 1, 0 },
-        { "token to hand", 7, Token, true, "mnuToHandMon", QString(), -1, 0 },
+        // The token is gone; the peer must hear of it to empty the zone too.
+        { "token to hand", 7, Token, true, "mnuToHandMon", "将(7)<" + Token + ">撕掉!", -1, 0 },
         { "fusion to hand", 7, F, true, "mnuToHand", "<" + F + ">从场上(7)返回额外牌堆", 3, 0 },
     };
     for (const SendCase &c : cases) {

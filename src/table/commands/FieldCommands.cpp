@@ -301,6 +301,9 @@ void FieldCommands::returnToHand()
         return;
     const CardSlot &card = t.own(slot);
     if (card.Kind == TokenKind) {
+        // A token cannot go to the hand: it is gone. The peer is told so, or its picture
+        // would keep the token on the field.
+        say(QStringLiteral("将") + slotText(slot) + cardText(card.CardName()) + QStringLiteral("撕掉!"));
         m_c.ops.CardDel(slot);
         return;
     }
