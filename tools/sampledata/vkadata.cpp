@@ -105,6 +105,8 @@ void install(const QString &sourceDir, const QString &folderPath)
     convert(source.filePath(QStringLiteral("diycards.txt")), folder.path(QStringLiteral("/data/diycards.dll")));
     convert(source.filePath(QStringLiteral("config.txt")), folder.path(QStringLiteral("/data/config.dll")));
     convert(source.filePath(QStringLiteral("攻击自定语.txt")), folder.path(QStringLiteral("/攻击自定语.txt")));
+    convert(source.filePath(QStringLiteral("VKA_DIY卡片功能使用说明.txt")),
+        folder.path(QStringLiteral("/VKA_DIY卡片功能使用说明.TXT")));
 
     const QDir decks(source.filePath(QStringLiteral("deck")));
     const QStringList deckFiles = decks.entryList({ QStringLiteral("*.deck") }, QDir::Files, QDir::Name);
