@@ -82,7 +82,7 @@ bool MakerScript::runLine(const QString &line)
     if (rest.trimmed().isEmpty() || rest.trimmed().startsWith(QLatin1Char('#')))
         return true;
     const QString verb = takeWord(rest);
-    if (m_ended)
+    if (m_ended && verb != QLatin1String("state"))
         return fail(QStringLiteral("the program has ended"));
     bool done = true;
     if (verb == QLatin1String("answer")) {

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -21,6 +22,8 @@ const QStringList LayerOrder
     = { QStringLiteral("common"), QStringLiteral("halvern"), QStringLiteral("core"), QStringLiteral("decks"),
           QStringLiteral("table"), QStringLiteral("link"), QStringLiteral("records"), QStringLiteral("app") };
 const QString TopLayer = QStringLiteral("app");
+// Separate programs and the layers each may include besides its own.
+const QMap<QString, QStringList> SidePrograms = { { QStringLiteral("diymaker"), { QStringLiteral("common") } } };
 
 // Qt's widget headers: those named here, whatever lies in the installed QtWidgets header
 // folder, and the module headers themselves (QtWidgets, QtOpenGLWidgets, QtWidgets/...).
@@ -125,6 +128,25 @@ QStringList layeringFaults(const QString &root)
     for (const QString &file : sourceFiles(src.path())) {
         const Place from = placeOf(src.relativeFilePath(file));
         const qsizetype fromRank = LayerOrder.indexOf(from.layer);
+        if (SidePrograms.contains(from.layer)) {
+            const QStringList allowed = SidePrograms.value(from.layer) << from.layer;
+            for (const Include &include : includesOf(file)) {
+                if (include.angled) {
+                    if (!from.ui && isWidgetHeader(include.name, widgets))
+                        fault(file, include.line, QStringLiteral("widget header <%1> outside ui/").arg(include.name));
+                    continue;
+                }
+                const QString target = resolve(src, file, include.name);
+                if (target.isEmpty())
+                    continue;
+                const Place to = placeOf(target);
+                if (!allowed.contains(to.layer))
+                    fault(file, include.line, QStringLiteral("includes \"%1\" of another program").arg(include.name));
+                else if (to.ui && !from.ui)
+                    fault(file, include.line, QStringLiteral("logic includes ui \"%1\"").arg(include.name));
+            }
+            continue;
+        }
         if (fromRank < 0) {
             fault(file, 0, QStringLiteral("folder is not in the layer order"));
             continue;
@@ -141,7 +163,9 @@ QStringList layeringFaults(const QString &root)
                 continue;
             const Place to = placeOf(target);
             const qsizetype toRank = LayerOrder.indexOf(to.layer);
-            if (toRank > fromRank)
+            if (SidePrograms.contains(to.layer))
+                fault(file, include.line, QStringLiteral("includes \"%1\" of another program").arg(include.name));
+            else if (toRank > fromRank)
                 fault(file, include.line, QStringLiteral("includes the higher layer \"%1\"").arg(include.name));
             else if (to.ui && !from.ui && !top)
                 fault(file, include.line, QStringLiteral("logic includes ui \"%1\"").arg(include.name));
@@ -192,6 +216,10 @@ TEST(LayeringTest, FindsEachKindOfBreach)
         { "src/link/ui/Welcome.h", "#include <QMainWindow>\n" },
         { "src/app/main.cpp", "#include <QApplication>\n#include \"link/ui/Welcome.h\"\n" },
         { "src/extra/Odd.cpp", "\n" },
+        { "src/diymaker/Maker.h", "#include \"common/Text.h\"\n#include \"core/Deck.h\"\n#include <QDialog>\n" },
+        { "src/diymaker/Form.cpp", "#include \"diymaker/ui/Window.h\"\n#include \"Maker.h\"\n" },
+        { "src/diymaker/ui/Window.h", "#include <QWidget>\n#include \"diymaker/Maker.h\"\n#include \"app/x.h\"\n" },
+        { "src/app/x.h", "#include \"diymaker/Maker.h\"\n" },
         { "tools/tool/main.cpp", "#include <QCoreApplication>\n#include <QtWidgets>\n#include \"core/ui/Window.h\"\n" },
         { "fuzz/fuzz.cpp", "#include \"core/Deck.h\"\n#include <QMessageBox>\n" },
     };
@@ -203,10 +231,15 @@ TEST(LayeringTest, FindsEachKindOfBreach)
         file.write(f.text);
     }
     const QStringList expected = {
+        QStringLiteral("src/app/x.h:1: includes \"diymaker/Maker.h\" of another program"),
         QStringLiteral("src/core/Bad.cpp:1: widget header <QLabel> outside ui/"),
         QStringLiteral("src/core/Bad.cpp:2: widget header <QtWidgets/QFrame> outside ui/"),
         QStringLiteral("src/core/Deck.h:2: includes the higher layer \"table/Model.h\""),
         QStringLiteral("src/core/Uses.cpp:1: logic includes ui \"core/ui/Window.h\""),
+        QStringLiteral("src/diymaker/Form.cpp:1: logic includes ui \"diymaker/ui/Window.h\""),
+        QStringLiteral("src/diymaker/Maker.h:2: includes \"core/Deck.h\" of another program"),
+        QStringLiteral("src/diymaker/Maker.h:3: widget header <QDialog> outside ui/"),
+        QStringLiteral("src/diymaker/ui/Window.h:3: includes \"app/x.h\" of another program"),
         QStringLiteral("src/extra/Odd.cpp:0: folder is not in the layer order"),
         QStringLiteral("src/table/commands/Cmd.cpp:1: logic includes ui \"core/ui/Window.h\""),
         QStringLiteral("src/table/commands/Cmd.cpp:2: widget header <QDialog> outside ui/"),
