@@ -5,6 +5,8 @@
 #include "core/ProgramInfo.h"
 #include "core/Prompts.h"
 #include "core/SkinPicture.h"
+#include "core/ui/FormDebug.h"
+#include "core/ui/frmCardSearch.h"
 #include "core/ui/frmSplash.h"
 #include "link/DirectLink.h"
 #include "link/ui/FormWelcome.h"
@@ -64,6 +66,7 @@ bool VarkonaApp::start()
     };
     m_dialogs.setParentWindow(m_window.get());
     new TableWindowHost(m_session->windows(), m_window.get());
+    openCoreWindows();
     m_dialogs.setDeck(&m_session->deck());
     m_window->setWindowIcon(FormWelcome::icon());
     connect(m_window.get(), &frmmain::leaveRequested, this, &VarkonaApp::leaveTable);
@@ -128,6 +131,26 @@ bool VarkonaApp::formLoad()
         showWelcome();
     m_window->setStatusBarHidden(m_session->settings().switchOn(10));
     return true;
+}
+
+// The table's entries that open windows of the lower layers, beside the table.
+void VarkonaApp::openCoreWindows()
+{
+    TableWindowOpeners &openers = m_session->windows().openers;
+    openers.cardSearch = [this] {
+        const Settings &settings = m_session->settings();
+        auto *window = new frmCardSearch(
+            m_session->cards(), m_folder, settings.DefaultSkin, settings.CardImagePath, m_window.get());
+        if (const auto &showText = m_session->windows().openers.cardText)
+            window->showText = showText;
+        window->show();
+    };
+    openers.console = [this] {
+        CommandConsole console(m_prompts, [this](const QString &line) { m_session->reader().WithHistory(line); });
+        auto *window = new FormDebug(std::move(console), m_session->table().logText(), m_session->history().RoleMark,
+            m_folder, m_session->settings().DefaultSkin, m_window.get());
+        window->show();
+    };
 }
 
 void VarkonaApp::createLink()

@@ -57,6 +57,7 @@ signals:
 private:
     bool formLoad();
     void createLink();
+    void openCoreWindows();
     void showWelcome();
     void deckCheck();
     void setMode(TransportMode mode);

@@ -86,8 +86,9 @@ void FloatingCardInfo::overCard(
         m_CardTip.start();
         emit panelChanged();
     }
-    const TableModel::InfoPanel info { text + QStringLiteral("\r\n注释") + note, note, m_ops.picturePath(id) };
-    if (info.text != m_table.info.text || info.note != m_table.info.note || info.picture != m_table.info.picture) {
+    const TableModel::InfoPanel info { text + QStringLiteral("\r\n注释") + note, note, m_ops.picturePath(id), id };
+    if (info.text != m_table.info.text || info.note != m_table.info.note || info.picture != m_table.info.picture
+        || info.card != m_table.info.card) {
         m_table.info = info;
         m_table.notify();
     }

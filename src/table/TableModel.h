@@ -30,6 +30,7 @@ public:
     {
         enum Face { Blank, Back, Picture } face = Blank;
         QString picture; // with Picture: the file
+        int card = 0; // with Back: the top card's number, whose face is drawn when known
     };
 
     // The card information panel's content.
@@ -38,6 +39,7 @@ public:
         QString text;
         QString note;
         QString picture;
+        int card = 0; // drawn when there is no picture
     };
 
     explicit TableModel(QObject *parent = nullptr);

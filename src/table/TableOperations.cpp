@@ -117,9 +117,10 @@ void TableOperations::StackImg(int pile)
     if (cards.Count() == 0) {
         image = { TableModel::PileImage::Blank, {} };
     } else {
-        const QString picture = picturePath(m_s.cards.FindCard(cards.TopData()));
-        image = picture.isEmpty() ? TableModel::PileImage { TableModel::PileImage::Back, {} }
-                                  : TableModel::PileImage { TableModel::PileImage::Picture, picture };
+        const int card = m_s.cards.FindCard(cards.TopData());
+        const QString picture = picturePath(card);
+        image = picture.isEmpty() ? TableModel::PileImage { TableModel::PileImage::Back, {}, card }
+                                  : TableModel::PileImage { TableModel::PileImage::Picture, picture, card };
     }
     t.notify();
 }
@@ -337,6 +338,7 @@ void TableOperations::showCardInfo(const CardSlot &slot, const QString &noteLabe
     t.info.text = slot.Cardeffect + CrLf + noteLabel + slot.note;
     t.info.note = slot.note;
     t.info.picture = picturePath(slot.id);
+    t.info.card = slot.id;
 }
 
 void TableOperations::clickOwnSlot(int index)
@@ -386,7 +388,8 @@ void TableOperations::clickPile(int pile)
         const QString top = cards.TopData();
         t.info.text = m_s.cards.CardRecordText(top);
         t.info.note.clear();
-        t.info.picture = picturePath(m_s.cards.FindCard(top));
+        t.info.card = m_s.cards.FindCard(top);
+        t.info.picture = picturePath(t.info.card);
     }
     t.notify();
 }

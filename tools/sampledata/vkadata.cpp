@@ -92,6 +92,30 @@ void makeFolders(const ProgramFolder &folder)
     }
 }
 
+// The sample skins: definitions written in GBK like every text file, pictures copied as they are.
+void installSkins(const QDir &source, const ProgramFolder &folder)
+{
+    const QDir skins(source.filePath(QStringLiteral("frm")));
+    if (!skins.exists())
+        return;
+    const QString target = folder.path(QStringLiteral("/data/frm/"));
+    if (!QDir().mkpath(target))
+        throw Failure { QStringLiteral("%1: cannot create the folder").arg(target) };
+    for (const QString &name : skins.entryList({ QStringLiteral("*.ini") }, QDir::Files, QDir::Name))
+        convert(skins.filePath(name), target + name);
+    for (const QString &sub : skins.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QDir pictures(skins.filePath(sub));
+        if (!QDir().mkpath(target + sub))
+            throw Failure { QStringLiteral("%1: cannot create the folder").arg(target + sub) };
+        for (const QString &name : pictures.entryList(QDir::Files, QDir::Name)) {
+            const QString to = target + sub + QLatin1Char('/') + name;
+            QFile::remove(to);
+            if (!QFile::copy(pictures.filePath(name), to))
+                throw Failure { QStringLiteral("%1: cannot write").arg(to) };
+        }
+    }
+}
+
 void install(const QString &sourceDir, const QString &folderPath)
 {
     const ProgramFolder folder(folderPath);
@@ -112,6 +136,7 @@ void install(const QString &sourceDir, const QString &folderPath)
     const QStringList deckFiles = decks.entryList({ QStringLiteral("*.deck") }, QDir::Files, QDir::Name);
     for (const QString &name : deckFiles)
         convert(decks.filePath(name), folder.path(QStringLiteral("/data/deck/")) + name);
+    installSkins(source, folder);
 
     // First settings: a default deck, so a new installation is ready to play. The player's own
     // settings are never overwritten.

@@ -10,6 +10,7 @@ TableCommands::TableCommands(CommandServices services, CommandTable &table)
     , m_chat(services)
     , m_programs(services)
     , m_tokens(services)
+    , m_console(services)
 {
     m_game.registerIn(table);
     m_field.registerIn(table);
@@ -20,4 +21,5 @@ TableCommands::TableCommands(CommandServices services, CommandTable &table)
     m_chat.registerIn(table);
     m_programs.registerIn(table);
     m_tokens.registerIn(table);
+    m_console.registerIn(table);
 }

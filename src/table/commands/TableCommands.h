@@ -2,6 +2,7 @@
 
 #include "table/commands/ChatCommands.h"
 #include "table/commands/CommandServices.h"
+#include "table/commands/ConsoleCommands.h"
 #include "table/commands/FieldCommands.h"
 #include "table/commands/GameCommands.h"
 #include "table/commands/HandCommands.h"
@@ -36,4 +37,5 @@ private:
     ChatCommands m_chat;
     ProgramCommands m_programs;
     TokenCommands m_tokens;
+    ConsoleCommands m_console;
 };

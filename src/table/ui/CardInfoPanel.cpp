@@ -1,6 +1,7 @@
 #include "table/ui/CardInfoPanel.h"
 
 #include "common/Twips.h"
+#include "core/ui/CardFaces.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -49,11 +50,11 @@ CardInfoPanel::CardInfoPanel(QWidget *parent)
 void CardInfoPanel::setDefaultPicture(const QPixmap &picture)
 {
     m_default = picture;
-    if (m_picture.isEmpty())
+    if (m_picture.isEmpty() && m_card == 0)
         m_cardpicture->setPixmap(m_default);
 }
 
-void CardInfoPanel::setCard(const QString &text, const QString &note, const QString &picture)
+void CardInfoPanel::setCard(const QString &text, const QString &note, const QString &picture, int card)
 {
     if (m_TXT_cardeffect->toPlainText() != text)
         m_TXT_cardeffect->setPlainText(text);
@@ -62,10 +63,13 @@ void CardInfoPanel::setCard(const QString &text, const QString &note, const QStr
         m_lb_cardtag->adjustSize();
     }
     m_lb_cardtag->setVisible(!note.isEmpty());
-    if (picture != m_picture) {
+    if (picture != m_picture || card != m_card) {
         m_picture = picture;
-        const QPixmap loaded(picture);
-        m_cardpicture->setPixmap(loaded.isNull() ? m_default : loaded);
+        m_card = card;
+        QPixmap shown(picture);
+        if (shown.isNull() && m_cards)
+            shown = CardFaces::face(*m_cards, card, m_cardpicture->size(), devicePixelRatioF());
+        m_cardpicture->setPixmap(shown.isNull() ? m_default : shown);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+class CardDatabase;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -18,8 +19,11 @@ public:
 
     // The picture shown while a card has none.
     void setDefaultPicture(const QPixmap &picture);
-    // Text, note ("" hides the note label) and picture file ("" shows the default picture).
-    void setCard(const QString &text, const QString &note, const QString &picture);
+    // The database that cards without a picture are drawn from.
+    void setCards(const CardDatabase *cards) { m_cards = cards; }
+    // Text, note ("" hides the note label), picture file and card number: the picture, else
+    // the card's drawn face, else the default picture.
+    void setCard(const QString &text, const QString &note, const QString &picture, int card = 0);
 
     QLabel *cardpicture() const { return m_cardpicture; }
     QPlainTextEdit *TXT_cardeffect() const { return m_TXT_cardeffect; }
@@ -41,4 +45,6 @@ private:
     QPushButton *m_searchButton;
     QPixmap m_default;
     QString m_picture;
+    int m_card = 0;
+    const CardDatabase *m_cards = nullptr;
 };

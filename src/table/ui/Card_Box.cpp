@@ -1,5 +1,8 @@
 #include "table/ui/Card_Box.h"
 
+#include "core/CardDatabase.h"
+#include "core/ui/CardFaces.h"
+
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -65,6 +68,18 @@ void Card_Box::setCardBack(const QPixmap &back)
     update();
 }
 
+void Card_Box::setCards(const CardDatabase *cards)
+{
+    m_cards = cards;
+    update();
+}
+
+bool Card_Box::showsDrawnFace() const
+{
+    return !m_state.faceDown() && m_picture.isNull() && m_cards && m_state.id >= 1
+        && m_state.id <= m_cards->cardCount();
+}
+
 bool Card_Box::showsHiddenFace() const
 {
     return m_state.faceDown() && m_state.CardOwner == CardSlot::Own && !m_picture.isNull();
@@ -92,7 +107,8 @@ void Card_Box::paintEvent(QPaintEvent *)
 
     if (showsHiddenFace())
         paintHiddenMark(painter);
-    paintLabel(painter);
+    if (!showsDrawnFace())
+        paintLabel(painter);
 }
 
 void Card_Box::paintFace(QPainter &painter, const QRect &card)
@@ -105,8 +121,11 @@ void Card_Box::paintFace(QPainter &painter, const QRect &card)
         painter.setClipPath(outline);
         painter.drawPixmap(card, m_picture);
         painter.restore();
+    } else if (showsDrawnFace()) {
+        painter.drawPixmap(card, CardFaces::face(*m_cards, m_state.id, card.size(), devicePixelRatioF()));
+        return;
     } else {
-        // The art box stands in for a card without a picture.
+        // The art box stands in for a card the database does not know.
         const int w = card.width(), h = card.height();
         const QRect art(int(0.16 * w), int(0.2 * h), int(0.68 * w), int(0.5 * h));
         painter.setPen(QPen(ArtBoxBorder, 4, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));

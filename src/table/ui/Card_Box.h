@@ -5,9 +5,12 @@
 #include <QPixmap>
 #include <QWidget>
 
-// One card slot on the table. It paints a CardSlot's state - the card face in its kind's
-// colour with the card's picture or an art box, or the card back - with the name label on
-// top, and reports the mouse; the table decides what a click means.
+class CardDatabase;
+
+// One card slot on the table. It paints a CardSlot's state - the card's picture, the face
+// drawn from its record when it has none (or an art box when the database does not know it),
+// or the card back - with the name label on top where the face does not show the name, and
+// reports the mouse; the table decides what a click means.
 class Card_Box : public QWidget
 {
     Q_OBJECT
@@ -18,6 +21,8 @@ public:
     // when something visible changed.
     void setState(const CardSlot &slot, const QString &picture);
     void setCardBack(const QPixmap &back);
+    // The database that faces without a picture are drawn from (none: the art box).
+    void setCards(const CardDatabase *cards);
 
     const CardSlot &state() const { return m_state; }
     const QString &picture() const { return m_picturePath; }
@@ -25,6 +30,8 @@ public:
     QColor faceColour() const { return m_faceColour; }
     // Whether the owner sees the face of a face-down card (it has a picture).
     bool showsHiddenFace() const;
+    // Whether the face is drawn from the card's record (face up, no picture, a known card).
+    bool showsDrawnFace() const;
 
 signals:
     void pressed(Qt::MouseButton button);
@@ -51,5 +58,6 @@ private:
     QString m_picturePath;
     QPixmap m_picture;
     QPixmap m_back;
+    const CardDatabase *m_cards = nullptr;
     QColor m_faceColour { 255, 255, 0 };
 };

@@ -3,6 +3,7 @@
 #include "common/Twips.h"
 #include "core/Settings.h"
 #include "core/SkinPicture.h"
+#include "core/ui/CardFaces.h"
 #include "table/FloatingCardInfo.h"
 #include "table/TableGeometry.h"
 #include "table/ui/Card_Box.h"
@@ -108,6 +109,7 @@ Card_Box *TableView::createSlot(bool own, int index)
     auto *box = new Card_Box(this);
     box->setObjectName((own ? QStringLiteral("CardO%1") : QStringLiteral("CardR%1")).arg(index));
     box->setCardBack(m_cardBack);
+    box->setCards(&m_s.cards);
     box->hide();
     if (index >= TableModel::FieldSlots && !own)
         return box; // the opponent's hand only shows card backs
@@ -293,16 +295,21 @@ void TableView::refreshPiles()
     for (int pile = 0; pile < TableModel::PileImages; ++pile) {
         QLabel *image = m_imgStack[pile];
         const TableModel::PileImage &shown = t.pileImages[pile];
-        if (!image || (shown.face == m_shownPiles[pile].face && shown.picture == m_shownPiles[pile].picture))
+        if (!image
+            || (shown.face == m_shownPiles[pile].face && shown.picture == m_shownPiles[pile].picture
+                && shown.card == m_shownPiles[pile].card))
             continue;
         m_shownPiles[pile] = shown;
         switch (shown.face) {
         case TableModel::PileImage::Blank:
             image->setPixmap(m_blankPile);
             break;
-        case TableModel::PileImage::Back:
-            image->setPixmap(m_deckStack);
+        case TableModel::PileImage::Back: {
+            // A pile whose top card has no picture shows the card's drawn face.
+            const QPixmap face = CardFaces::face(m_s.cards, shown.card, image->size(), devicePixelRatioF());
+            image->setPixmap(face.isNull() ? m_deckStack : face);
             break;
+        }
         case TableModel::PileImage::Picture:
             image->setPixmap(QPixmap(shown.picture));
             break;

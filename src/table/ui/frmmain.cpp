@@ -4,6 +4,7 @@
 #include "common/Twips.h"
 #include "core/ProgramInfo.h"
 #include "core/Settings.h"
+#include "core/ui/FormSkins.h"
 #include "core/ui/FrmAbout.h"
 #include "core/ui/frmset.h"
 #include "decks/ui/FormDeckError.h"
@@ -260,6 +261,7 @@ void frmmain::createControls()
     });
 
     m_infoPanel = new CardInfoPanel(table);
+    m_infoPanel->setCards(&m_s.cards);
     m_infoPanel->setDefaultPicture(
         m_view->skinPicture(QStringLiteral("IMG_Card"), QStringLiteral(":/table/images/cardback.png")));
     m_infoPanel->hide();
@@ -356,7 +358,13 @@ void frmmain::createMenus()
         frmset window(m_s.settings, m_s.folder, m_s.prompts, this, this);
         window.exec();
     });
-    laterWindow(settings, QStringLiteral("更换皮肤"));
+    QAction *skins = settings->addAction(QStringLiteral("更换皮肤"));
+    skins->setObjectName(QStringLiteral("mnu_skins"));
+    connect(skins, &QAction::triggered, this, [this] {
+        auto *window = new FormSkins(m_s.settings, m_s.folder, m_s.prompts, this);
+        window->setModal(true);
+        window->show();
+    });
 
     QMenu *help = bar->addMenu(QStringLiteral("帮助"));
     QAction *about = help->addAction(QStringLiteral("关于VKA"));
@@ -508,7 +516,7 @@ void frmmain::refresh()
     m_view->refresh();
     refreshControls();
     const TableModel &t = m_s.table;
-    m_infoPanel->setCard(t.info.text, t.info.note, t.info.picture);
+    m_infoPanel->setCard(t.info.text, t.info.note, t.info.picture, t.info.card);
 }
 
 void frmmain::refreshLog() const

@@ -23,6 +23,10 @@ struct TableWindowOpeners
     std::function<void()> faceDownViewer;
     // The card text viewer frmcardview showing the text.
     std::function<void(const QString &text)> cardText;
+    // The built-in card search window frmCardSearch (modeless, beside the table).
+    std::function<void()> cardSearch;
+    // The command console FormDebug (modeless).
+    std::function<void()> console;
 };
 
 // The table's open secondary windows, topmost last. Every one of them is modal over the
