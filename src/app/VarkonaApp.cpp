@@ -65,7 +65,10 @@ bool VarkonaApp::start()
             loadTip->repaint();
     };
     m_dialogs.setParentWindow(m_window.get());
-    new TableWindowHost(m_session->windows(), m_window.get());
+    auto *host = new TableWindowHost(m_session->windows(), m_window.get());
+    // Skin pictures are taken from the skin of the start; a new choice waits for the next one.
+    m_skin = m_session->settings().DefaultSkin;
+    host->setSkin(m_folder, m_skin);
     openCoreWindows();
     m_dialogs.setDeck(&m_session->deck());
     m_window->setWindowIcon(FormWelcome::icon());
@@ -139,8 +142,7 @@ void VarkonaApp::openCoreWindows()
     TableWindowOpeners &openers = m_session->windows().openers;
     openers.cardSearch = [this] {
         const Settings &settings = m_session->settings();
-        auto *window = new frmCardSearch(
-            m_session->cards(), m_folder, settings.DefaultSkin, settings.CardImagePath, m_window.get());
+        auto *window = new frmCardSearch(m_session->cards(), m_folder, m_skin, settings.CardImagePath, m_window.get());
         if (const auto &showText = m_session->windows().openers.cardText)
             window->showText = showText;
         window->show();
@@ -148,7 +150,7 @@ void VarkonaApp::openCoreWindows()
     openers.console = [this] {
         CommandConsole console(m_prompts, [this](const QString &line) { m_session->reader().WithHistory(line); });
         auto *window = new FormDebug(std::move(console), m_session->table().logText(), m_session->history().RoleMark,
-            m_folder, m_session->settings().DefaultSkin, m_window.get());
+            m_folder, m_skin, m_window.get());
         window->show();
     };
 }

@@ -77,4 +77,5 @@ private:
     std::unique_ptr<FormWelcome> m_welcome;
     std::unique_ptr<Frmnet> m_linkWindow;
     bool m_welcomeLoaded = false;
+    QString m_skin; // the skin read at start
 };

@@ -2,13 +2,14 @@
 
 #include "core/CardDatabase.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTest>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -35,7 +36,14 @@ protected:
     }
     void TearDown() override { delete window; }
 
-    void releaseOnList() { QTest::mouseRelease(window->LV_AllCards()->viewport(), Qt::LeftButton, {}, QPoint(5, 5)); }
+    void releaseOnList()
+    {
+        QWidget *viewport = window->LV_AllCards()->viewport();
+        const QPointF at(5, 5);
+        QMouseEvent release(
+            QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &release);
+    }
 
     CardDatabase db;
     frmCardSearch *window = nullptr;

@@ -45,4 +45,26 @@ TEST(ProgramCommandsTest, EntriesStartTheirProgramOnlyWhenItIsInstalled)
     }
 }
 
+TEST(ProgramCommandsTest, WithoutTheCardBrowserTheBuiltInSearchOpens)
+{
+    CommandFixture f;
+    int searches = 0;
+    f.windows.openers.cardSearch = [&searches] { ++searches; };
+    QStringList started;
+    f.commands.programs().start = [&](const QString &program, const QString &) {
+        started << program;
+        return true;
+    };
+    EXPECT_TRUE(f.press(QStringLiteral("内置卡查")));
+    EXPECT_EQ(searches, 1);
+    EXPECT_TRUE(started.isEmpty());
+
+    QFile file(f.folder.path(QStringLiteral("/Cardhall.exe")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_TRUE(f.press(QStringLiteral("内置卡查")));
+    EXPECT_EQ(searches, 1) << "the installed browser wins";
+    EXPECT_EQ(started.size(), 1);
+}
+
 } // namespace

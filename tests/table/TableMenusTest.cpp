@@ -1,3 +1,4 @@
+#include "core/ui/FormSkins.h"
 #include "table/PopupChooser.h"
 #include "table/RecentDecks.h"
 #include "table/ui/Card_Box.h"
@@ -8,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -320,13 +322,29 @@ TEST(TableMenusTest, WindowsOfLaterWorkAreDisabledEntries)
         }
     }
     for (const char16_t *caption :
-        { u"重新选择卡组", u"读取战局", u"储存战局", u"保存战报", u"内置卡查", u"记事本", u"更换皮肤", u"使用教程" })
+        { u"重新选择卡组", u"读取战局", u"储存战局", u"保存战报", u"内置卡查", u"记事本", u"使用教程" })
         EXPECT_TRUE(disabled.contains(QString::fromUtf16(caption))) << QString::fromUtf16(caption).toStdString();
     EXPECT_EQ(game.first(), QStringLiteral("重新开局"));
     EXPECT_EQ(game.last(), QStringLiteral("返回欢迎界面"));
     EXPECT_LT(game.indexOf(QStringLiteral("重新连接")), game.indexOf(QStringLiteral("读取战局")));
     EXPECT_LT(game.indexOf(QStringLiteral("保存战报")), game.indexOf(QStringLiteral("先攻(一次性)")));
     EXPECT_LT(game.indexOf(QStringLiteral("后攻(一次性)")), game.indexOf(QStringLiteral("己方场地信息统计")));
+}
+
+TEST(TableMenusTest, TheSkinEntryOpensTheSkinManager)
+{
+    MenuWindow f;
+    frmmain &window = f.open();
+    auto *entry = window.findChild<QAction *>(QStringLiteral("mnu_skins"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->text(), QStringLiteral("更换皮肤"));
+    ASSERT_TRUE(entry->isEnabled());
+    entry->trigger();
+    auto *skins = window.findChild<FormSkins *>();
+    ASSERT_NE(skins, nullptr);
+    EXPECT_EQ(skins->windowTitle(), QStringLiteral("皮肤管理"));
+    EXPECT_EQ(skins->Combo1()->itemText(0), QStringLiteral("默认皮肤"));
+    delete skins;
 }
 
 } // namespace

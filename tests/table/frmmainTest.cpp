@@ -1,5 +1,6 @@
 #include "table/ui/frmmain.h"
 #include "common/Twips.h"
+#include "core/ui/CardFaces.h"
 #include "table/FloatingCardInfo.h"
 #include "table/RecentDecks.h"
 #include "table/TableGeometry.h"
@@ -335,6 +336,49 @@ TEST(frmmainTest, CardBoxPaintsFaceBackAndHiddenFace)
     box.setState(fusion, picture);
     EXPECT_FALSE(box.showsHiddenFace());
     EXPECT_EQ(box.state().labelText(), QString());
+}
+
+// Cards without a picture show the face drawn from their record, wherever cards show; the
+// face goes with the face-up side only, and a picture still wins.
+TEST(frmmainTest, CardsWithoutAPictureShowTheirDrawnFace)
+{
+    TableFrame f;
+    f.table.piles[TablePiles::OwnGraveyard].PushData(TableFixture::Spell);
+    f.ops.FieldCardAdd(TableFixture::Monster, 7, 10); // face up, attack
+    f.ops.StackImg(TablePiles::OwnGraveyard);
+    f.ops.clickOwnSlot(7);
+    QApplication::processEvents();
+
+    Card_Box *box = f.window.CardO(7);
+    ASSERT_TRUE(box->showsDrawnFace());
+    const int monster = f.cards.FindCard(TableFixture::Monster);
+    const QImage drawn = CardFaces::face(f.cards, monster, box->size(), box->devicePixelRatioF()).toImage();
+    const QPoint inside(box->width() / 2, box->height() / 3);
+    EXPECT_EQ(box->grab().toImage().pixelColor(inside), drawn.pixelColor(inside));
+
+    const int spell = f.cards.FindCard(TableFixture::Spell);
+    QLabel *graveyard = f.window.imgStack(TablePiles::OwnGraveyard);
+    EXPECT_EQ(graveyard->pixmap().cacheKey(),
+        CardFaces::face(f.cards, spell, graveyard->size(), graveyard->devicePixelRatioF()).cacheKey());
+    QLabel *info = f.window.infoPanel()->cardpicture();
+    EXPECT_EQ(info->pixmap().cacheKey(),
+        CardFaces::face(f.cards, monster, info->size(), info->devicePixelRatioF()).cacheKey());
+
+    CardSlot slot = box->state();
+    slot.Denote = 0;
+    box->setState(slot, {});
+    EXPECT_FALSE(box->showsDrawnFace()) << "face down keeps the back";
+    slot.Denote = 1;
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("1.png"));
+    QPixmap face(10, 10);
+    face.fill(QColor(0, 200, 0));
+    ASSERT_TRUE(face.save(picture));
+    box->setState(slot, picture);
+    EXPECT_FALSE(box->showsDrawnFace()) << "a picture wins";
+    slot.id = 0;
+    box->setState(slot, {});
+    EXPECT_FALSE(box->showsDrawnFace()) << "a card the database does not know keeps the art box";
 }
 
 TEST(frmmainTest, PhraseMenuFollowsTheCustomPhrases)

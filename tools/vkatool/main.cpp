@@ -4,6 +4,7 @@
 #include "DeckCommand.h"
 #include "DuelCommand.h"
 #include "SaveCommand.h"
+#include "SearchCommand.h"
 #include "common/ProgramFolder.h"
 #include "core/CardDatabase.h"
 #include "core/CardPictures.h"
@@ -55,7 +56,8 @@ int usage()
                                "  vkatool deck FOLDER DECKFILE\n"
                                "  vkatool duel [--keep DIR] FOLDER SCRIPT\n"
                                "  vkatool save decode FILE\n"
-                               "  vkatool save encode TEXTFILE FILE"));
+                               "  vkatool save encode TEXTFILE FILE\n"
+                               "  vkatool search FOLDER [OPTION VALUE]..."));
 }
 
 const DataSecrets &secrets()
@@ -182,6 +184,7 @@ int main(int argc, char **argv)
         { QStringLiteral("deck"), runDeckCommand },
         { QStringLiteral("duel"), runDuelCommand },
         { QStringLiteral("save"), runSaveCommand },
+        { QStringLiteral("search"), runSearchCommand },
     };
     const auto command = commands.find(args.takeFirst());
     if (command == commands.end())

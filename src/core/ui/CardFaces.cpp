@@ -272,7 +272,8 @@ QImage CardFaces::paint(const CardRecord &r, QSize pixels)
     if (!r.effect.isEmpty() && text.height() >= SmallestText) {
         // Start from a size that would fill the box with the whole text, then shrink.
         const qreal area = text.width() * text.height();
-        const qreal start = qBound(SmallestText, std::sqrt(area / qMax<qsizetype>(1, r.effect.size())) * 0.95, 14.0);
+        const qreal start = qBound(
+            SmallestText, std::sqrt(area / qMax<qsizetype>(1, r.effect.size())) * 0.95, qMax(SmallestText, w * 0.085));
         drawFitted(p, text, Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere, r.effect, start);
     }
 

@@ -127,7 +127,7 @@ frmCardSearch::frmCardSearch(
     QHeaderView *header = m_list->header();
     header->setSectionsClickable(true);
     header->setStretchLastSection(false);
-    const int widths[] = { 132, 64, 56, 34, 34, 42, 42, 42 };
+    const int widths[] = { 104, 62, 52, 32, 32, 40, 40, 40 };
     for (int i = 0; i < int(std::size(widths)); ++i)
         header->resizeSection(i, widths[i]);
     connect(header, &QHeaderView::sectionClicked, this, &frmCardSearch::sortByColumn);

@@ -3,6 +3,7 @@
 #include "common/ProgramFolder.h"
 #include "core/Prompts.h"
 #include "table/CommandTable.h"
+#include "table/windows/TableWindows.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,10 +23,17 @@ ProgramCommands::ProgramCommands(CommandServices services)
 
 void ProgramCommands::registerIn(CommandTable &table)
 {
-    // Without the card browser the entry waits for the built-in card search window.
+    // Without the card browser the entry opens the built-in card search window.
+    TableWindowOpeners &openers = m_c.windows.openers;
     table.add(
-        QStringLiteral("内置卡查"), QStringLiteral("内置卡查"), [this] { run(CardBrowser); },
-        [this] { return present(CardBrowser); });
+        QStringLiteral("内置卡查"), QStringLiteral("内置卡查"),
+        [this, &openers] {
+            if (present(CardBrowser) || !openers.cardSearch)
+                run(CardBrowser);
+            else
+                openers.cardSearch();
+        },
+        [this, &openers] { return present(CardBrowser) || bool(openers.cardSearch); });
     table.add(
         QStringLiteral("记事本"), QStringLiteral("记事本"), [this] { run(Notepad); },
         [this] { return present(Notepad); });

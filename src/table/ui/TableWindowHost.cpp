@@ -1,5 +1,6 @@
 #include "table/ui/TableWindowHost.h"
 
+#include "core/ui/SkinBackground.h"
 #include "table/ui/frmSpecialOut.h"
 #include "table/ui/frmSpecialStack.h"
 #include "table/ui/frmToken.h"
@@ -13,6 +14,7 @@
 #include "table/windows/TopViewer.h"
 
 #include <QDialog>
+#include <QPalette>
 #include <QWidget>
 
 TableWindowHost::TableWindowHost(TableWindows &windows, QWidget *table)
@@ -20,6 +22,13 @@ TableWindowHost::TableWindowHost(TableWindows &windows, QWidget *table)
     , m_table(table)
 {
     connect(&windows, &TableWindows::opened, this, &TableWindowHost::show);
+}
+
+void TableWindowHost::setSkin(ProgramFolder folder, QString skin)
+{
+    m_folder = std::move(folder);
+    m_skin = std::move(skin);
+    m_skinned = true;
 }
 
 QDialog *TableWindowHost::widgetFor(TableWindow &window, QWidget *parent)
@@ -46,6 +55,9 @@ void TableWindowHost::show(TableWindow *window)
         window->close();
         return;
     }
+    // A window that took its own skin picture keeps it.
+    if (m_skinned && widget->palette().brush(QPalette::Window).texture().isNull())
+        applySkinBackground(widget, m_folder, m_skin, window->name());
     widget->show();
     widget->raise();
     widget->activateWindow();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ProgramFolder.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -16,6 +18,10 @@ class TableWindowHost : public QObject
 public:
     TableWindowHost(TableWindows &windows, QWidget *table);
 
+    // The skin whose pictures named after the windows (frmstack, frmToken ...) become their
+    // backgrounds; the skin read at start.
+    void setSkin(ProgramFolder folder, QString skin);
+
     // The widget of the window, owned by the table window; nullptr for an unknown form.
     static QDialog *widgetFor(TableWindow &window, QWidget *parent);
 
@@ -23,4 +29,7 @@ private:
     void show(TableWindow *window);
 
     QPointer<QWidget> m_table;
+    ProgramFolder m_folder { QString() };
+    QString m_skin;
+    bool m_skinned = false;
 };
