@@ -155,7 +155,12 @@ frmCardSearch::frmCardSearch(
     showRows(m_searchTable.all());
 }
 
-frmCardSearch::~frmCardSearch() = default;
+frmCardSearch::~frmCardSearch()
+{
+    // The list and its model read the search table, a member that goes before the children.
+    delete m_list;
+    delete m_model;
+}
 
 QWidget *frmCardSearch::createLimits()
 {
