@@ -79,6 +79,9 @@ public:
     // The attack phrases the field commands look up; they must outlive the session.
     void setAttackPhrases(const AttackPhrases &phrases) { m_tableCommands.field().setAttackPhrases(&phrases); }
 
+    // Drag and drop on the table.
+    DropActions &drops() { return m_tableCommands.drops(); }
+
     // Runs a table command by control name or caption, as a click or shortcut would.
     bool run(const QString &nameOrCaption) { return m_commands.run(nameOrCaption); }
 

@@ -69,4 +69,23 @@ QRect counterBox(int box, const QRect &slot)
     return { slot.left() + 555, slot.top() + 945, CounterWidth, CounterHeight };
 }
 
+int spellTrapRowTop()
+{
+    return ownSlot(1, 0).top();
+}
+
+QRect opponentInfo()
+{
+    return { 105, 2415, 750, 270 };
+}
+
+int column(int x)
+{
+    for (int zone = 1; zone <= 5; ++zone) {
+        if (ownSlot(zone, 0).left() > x)
+            return zone - 1;
+    }
+    return x >= pileImage(0).left() ? 10 : 5;
+}
+
 } // namespace TableGeometry

@@ -24,4 +24,16 @@ QRect pileImage(int pile);
 // Counter box i (0-10 own slot i, 11-21 opponent slot i - 11) for a slot rectangle.
 QRect counterBox(int box, const QRect &slot);
 
+// The opponent's field ends above this line; the hand row starts at HandRowTop.
+inline constexpr int OpponentFieldEnd = 1570;
+inline constexpr int HandRowTop = 7950;
+// The top of the own spell/trap row; the own monster row lies above it.
+int spellTrapRowTop();
+// The opponent information box TXT_Rinfo.
+QRect opponentInfo();
+// The zone column of a point x on the own field: the first spell/trap zone i (1-5) whose left
+// edge lies right of x gives i - 1, so left of zone 1 is column 0, the field-spell zone;
+// beyond zone 5 it is 5, or 10 from the deck image's left edge on.
+int column(int x);
+
 } // namespace TableGeometry

@@ -181,11 +181,15 @@ void FieldCommands::declareAttack()
     const QString answer = m_c.s.prompts.input(QStringLiteral("请输入攻击对象名称\r\n输入0将显示直接攻击"), QString());
     if (answer.isEmpty() || !stillHolds(slot, entry))
         return;
-    QString phrase;
+    history(8, 0, slot, 0, freeText(answer + attackPhrase(entry)));
+}
+
+QString FieldCommands::attackPhrase(const QString &entry) const
+{
     const int id = m_c.s.cards.FindCard(entry);
     if (id > 0 && m_attackPhrases)
-        phrase = m_attackPhrases->phraseFor(m_c.s.cards.bracketedName(id));
-    history(8, 0, slot, 0, freeText(answer + phrase));
+        return m_attackPhrases->phraseFor(m_c.s.cards.bracketedName(id));
+    return {};
 }
 
 void FieldCommands::activate(int low, int high)
@@ -295,9 +299,15 @@ void FieldCommands::sendToBottom()
 
 void FieldCommands::returnToHand()
 {
-    TableModel &t = m_c.s.table;
     const int slot = selected(0, LastField);
-    if (slot < 0)
+    if (slot >= 0)
+        returnToHand(slot);
+}
+
+void FieldCommands::returnToHand(int slot)
+{
+    TableModel &t = m_c.s.table;
+    if (slot < 0 || slot > LastField || !t.own(slot).visible)
         return;
     const CardSlot &card = t.own(slot);
     if (card.Kind == TokenKind) {

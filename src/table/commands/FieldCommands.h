@@ -35,6 +35,14 @@ public:
     // A person's text inside a sentence must not carry the sentence arrow.
     static QString freeText(const QString &text);
 
+    // The phrase a card says when it attacks ("" when it has none).
+    QString attackPhrase(const QString &entry) const;
+    // mnuSend k (0 deck top, 1 graveyard, 2 banished, 3 extra deck) of own slot `slot`, field
+    // or hand.
+    void sendToPile(int slot, int k);
+    // "放回手牌" of own field slot `slot` (nothing for a hand card).
+    void returnToHand(int slot);
+
 private:
     int selected(int low, int high) const { return selectedOwnCard(m_c.s.table, low, high); }
     // The card is still the one a command began with (a modal box may have let time pass).
@@ -51,7 +59,6 @@ private:
     void activate(int low, int high);
     void giveControl();
     void sendToPile(int k);
-    void sendToPile(int slot, int k);
     void sendToBottom();
     void returnToHand();
     void tribute();

@@ -195,6 +195,11 @@ void PileCommands::switchTopMode()
 
 void PileCommands::draw()
 {
+    draw(ctrlHeld && ctrlHeld());
+}
+
+void PileCommands::draw(bool ctrl)
+{
     TableModel &t = m_c.s.table;
     if (t.TurnNumber == 0)
         return;
@@ -206,7 +211,7 @@ void PileCommands::draw()
     const QString top = deck.TopData();
     if (!HandRoom::canTake(t, top))
         return;
-    const bool reveal = m_reveal || (ctrlHeld && ctrlHeld());
+    const bool reveal = m_reveal || ctrl;
     const QString shown = reveal ? QStringLiteral("{抽到") + top + QLatin1Char('}') : QString();
     t.LastDrawn = top;
     deck.popdata(0);

@@ -25,6 +25,8 @@ public:
     static QString popupMenu(int pile);
 
     void draw();
+    // "抽牌" with the Ctrl key held or not (held: the card is shown).
+    void draw(bool ctrl);
     void drawX();
     void view();
     void viewDeck();
@@ -43,6 +45,11 @@ public:
     void pileActivate();
     void pileToHand();
     void pileSend(int destination);
+    // The top card of pile 1 or 2 to the hand, as "加入手牌".
+    void pileToHand(int pile);
+    // The top card of pile 0, 1 or 2 onto pile `destination` (0-2), as "返回卡组", "送入墓地"
+    // and "除外" say it.
+    void sendTop(int pile, int destination);
 
     bool multipleTopMode() const { return m_multiple; }
     bool revealDraws() const { return m_reveal; }

@@ -178,9 +178,15 @@ void PileCommands::pileActivate()
 
 void PileCommands::pileToHand()
 {
+    pileToHand(menuPile());
+}
+
+void PileCommands::pileToHand(int pile)
+{
     TableModel &t = m_c.s.table;
-    const int pile = menuPile();
-    if (pile < 0 || t.piles[pile].Count() == 0)
+    if (pile != TablePiles::OwnGraveyard && pile != TablePiles::OwnBanished)
+        return;
+    if (t.piles[pile].Count() == 0)
         return;
     const QString entry = t.piles[pile].TopData();
     if (!HandRoom::canTake(t, entry))
@@ -195,9 +201,16 @@ void PileCommands::pileToHand()
 
 void PileCommands::pileSend(int destination)
 {
-    TableModel &t = m_c.s.table;
     const int pile = menuPile();
-    if (destination < 0 || destination > 2 || pile < 0 || destination == pile || t.piles[pile].Count() == 0)
+    if (pile >= 0)
+        sendTop(pile, destination);
+}
+
+void PileCommands::sendTop(int pile, int destination)
+{
+    TableModel &t = m_c.s.table;
+    if (destination < 0 || destination > 2 || pile < 0 || pile > 2 || destination == pile
+        || t.piles[pile].Count() == 0)
         return;
     const QString entry = t.piles[pile].TopData();
     int target = destination;
@@ -221,5 +234,7 @@ void PileCommands::pileSend(int destination)
     t.piles[target].PushData(entry, 0);
     m_c.ops.StackImg(TablePiles::OwnGraveyard);
     m_c.ops.StackImg(TablePiles::OwnBanished);
+    if (pile == TablePiles::OwnDeck)
+        m_c.ops.setnopic(TablePiles::OwnDeck);
     t.notify();
 }

@@ -3,6 +3,7 @@
 #include "table/commands/ChatCommands.h"
 #include "table/commands/CommandServices.h"
 #include "table/commands/ConsoleCommands.h"
+#include "table/commands/DropActions.h"
 #include "table/commands/FieldCommands.h"
 #include "table/commands/GameCommands.h"
 #include "table/commands/HandCommands.h"
@@ -26,6 +27,8 @@ public:
     HandCommands &hand() { return m_hand; }
     PileCommands &piles() { return m_piles; }
     ProgramCommands &programs() { return m_programs; }
+    // Drag and drop on the table, built on the field and pile commands.
+    DropActions &drops() { return m_drops; }
 
 private:
     GameCommands m_game;
@@ -33,6 +36,7 @@ private:
     MultiCardCommands m_multiCard;
     HandCommands m_hand;
     PileCommands m_piles;
+    DropActions m_drops;
     LifePointCommands m_lifePoints;
     ChatCommands m_chat;
     ProgramCommands m_programs;
