@@ -98,8 +98,8 @@ bool DropActions::stillThere(const DragSource &source) const
     const TableModel &t = m_c.s.table;
     switch (source.kind) {
     case DragSource::OwnCard:
-        return t.hasOwnSlot(source.index) && t.own(source.index).visible && t.own(source.index).storedName == source.entry
-            && !t.ownSlotBusy(source.index);
+        return t.hasOwnSlot(source.index) && t.own(source.index).visible
+            && t.own(source.index).storedName == source.entry && !t.ownSlotBusy(source.index);
     case DragSource::Pile:
         return source.index >= TablePiles::OwnDeck && source.index <= TablePiles::OwnBanished;
     case DragSource::Nothing:
@@ -250,8 +250,8 @@ bool DropActions::drop(const DragSource &source, const DropTarget &target, bool 
         break;
     case Act::ChooseOwn: {
         const CardSlot &aimed = t.own(target.index);
-        const QString head = slotText(s) + QLatin1Char('<') + name + QStringLiteral(">选择我方-")
-            + slotText(target.index);
+        const QString head
+            = slotText(s) + QLatin1Char('<') + name + QStringLiteral(">选择我方-") + slotText(target.index);
         say(aimed.faceDown() ? head + QStringLiteral(" - ?? 为效果对象")
                              : head + QStringLiteral("- ") + aimed.CardName() + QStringLiteral("为效果对象"));
         break;

@@ -209,8 +209,7 @@ void PileCommands::pileSend(int destination)
 void PileCommands::sendTop(int pile, int destination)
 {
     TableModel &t = m_c.s.table;
-    if (destination < 0 || destination > 2 || pile < 0 || pile > 2 || destination == pile
-        || t.piles[pile].Count() == 0)
+    if (destination < 0 || destination > 2 || pile < 0 || pile > 2 || destination == pile || t.piles[pile].Count() == 0)
         return;
     const QString entry = t.piles[pile].TopData();
     int target = destination;
