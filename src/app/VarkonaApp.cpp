@@ -64,6 +64,7 @@ bool VarkonaApp::start()
         if (!tip.isEmpty())
             loadTip->repaint();
     };
+    m_window->view()->setDropActions(&m_session->drops());
     m_dialogs.setParentWindow(m_window.get());
     auto *host = new TableWindowHost(m_session->windows(), m_window.get());
     // Skin pictures are taken from the skin of the start; a new choice waits for the next one.

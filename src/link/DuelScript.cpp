@@ -229,7 +229,7 @@ bool DuelScript::runStep(const DuelScriptStep &step)
             return fail(QStringLiteral("no text box \"%1\"").arg(step.words.at(0)));
         return true;
     case DuelScriptStep::Drag:
-        return fail(QStringLiteral("no card can be dragged there"));
+        return drag(session, step.words);
     case DuelScriptStep::InWindow:
         return inWindow(session, step.words);
     default:

@@ -6,6 +6,7 @@
 #include "link/ScriptedAnswers.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -14,6 +15,7 @@
 #include <memory>
 
 class DuelSession;
+class TableModel;
 
 // Two copies of the duel, A and B, on one installation, without windows, each with its own
 // settings, linked by the direct link over loopback (A listens, B connects) and driven by the
@@ -52,6 +54,11 @@ public:
     // Until each copy has read all that the other sent and no timer-driven move is pending.
     bool waitIdle();
 
+    // The point (twips) a drag step's TO words name on a table: the middle of an own or
+    // opponent slot, a hand card, a pile image or the information box ("info"), the hand row
+    // right of the last hand card ("handrow"), or "table X Y". False when they name none.
+    static bool dropPoint(const TableModel &table, const QStringList &to, QPoint *at);
+
 private:
     struct Copy;
 
@@ -59,6 +66,9 @@ private:
     bool runStep(const DuelScriptStep &step);
     bool select(DuelSession &session, const QStringList &words);
     bool press(DuelSession &session, const QString &name);
+    // "drag FROM TO [ctrl]": FROM own N | hand K | pile N; TO own N | hand K | opponent N |
+    // pile N | zone N | table X Y | handrow | info.
+    bool drag(DuelSession &session, const QStringList &words);
     // "in WINDOW select ROW|press NAME|type BOX TEXT|check BOX 0|1|close", rows from 1.
     bool inWindow(DuelSession &session, const QStringList &words);
     bool bringLinkUp();

@@ -63,6 +63,16 @@ DuelScriptStep DuelScriptStep::parse(const QString &line, QString *error)
         if (!v.keepsHash)
             rest = withoutComment(rest).trimmed();
         step.kind = v.kind;
+        if (v.kind == Drag) {
+            // FROM is two words; TO one to three ("info", "own 7", "table 5000 5200"); then
+            // perhaps "ctrl".
+            step.words = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (step.words.size() < 3 || step.words.size() > 6) {
+                *error = QStringLiteral("cannot read \"%1\"").arg(line.trimmed());
+                return {};
+            }
+            return step;
+        }
         if (v.words < 0) {
             step.words = { rest };
         } else {

@@ -116,6 +116,7 @@ QString keywordPart(const QString &s)
         { u"掷骰子,结果为", Whole },
         { u"产生一个1到", Whole },
         { u"查看了己方背面除外的", Whole }, // a look, naming the card outside "<>" when revealed
+        { u"直接攻击!", Whole }, // a card dropped on the life-point box, named without "<>"
         { u"|", Names },
     };
     // One pass over the sentence; only a few characters can start a free text's words.
@@ -137,6 +138,7 @@ QString keywordPart(const QString &s)
         case u'掷':
         case u'产':
         case u'查':
+        case u'直':
             break;
         default:
             continue;

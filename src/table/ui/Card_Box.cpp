@@ -3,6 +3,7 @@
 #include "core/CardDatabase.h"
 #include "core/ui/CardFaces.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -184,6 +185,8 @@ void Card_Box::paintLabel(QPainter &painter)
 
 void Card_Box::mousePressEvent(QMouseEvent *event)
 {
+    m_dragArmed = event->button() == Qt::LeftButton;
+    m_pressedAt = event->position().toPoint();
     emit pressed(event->button());
     if (event->button() == Qt::RightButton)
         emit rightPressed();
@@ -191,6 +194,7 @@ void Card_Box::mousePressEvent(QMouseEvent *event)
 
 void Card_Box::mouseReleaseEvent(QMouseEvent *event)
 {
+    m_dragArmed = false;
     emit released();
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
@@ -205,4 +209,10 @@ void Card_Box::mouseDoubleClickEvent(QMouseEvent *event)
 void Card_Box::mouseMoveEvent(QMouseEvent *event)
 {
     emit hovered(event->modifiers());
+    // A press that moves less than the drag distance stays a click.
+    if (m_dragArmed && event->buttons().testFlag(Qt::LeftButton)
+        && (event->position().toPoint() - m_pressedAt).manhattanLength() >= QApplication::startDragDistance()) {
+        m_dragArmed = false;
+        emit dragStarted(m_pressedAt);
+    }
 }

@@ -41,6 +41,9 @@ signals:
     void rightPressed();
     // Every mouse move over the slot, with the keys held.
     void hovered(Qt::KeyboardModifiers modifiers);
+    // The left button was pressed on the slot and the mouse moved far enough away with it
+    // held: the card is being dragged. Once per press; the press point is in slot coordinates.
+    void dragStarted(const QPoint &pressedAt);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -60,4 +63,6 @@ private:
     QPixmap m_back;
     const CardDatabase *m_cards = nullptr;
     QColor m_faceColour { 255, 255, 0 };
+    QPoint m_pressedAt;
+    bool m_dragArmed = false;
 };

@@ -8,10 +8,14 @@
 #include "table/TableGeometry.h"
 #include "table/ui/Card_Box.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QDrag>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QRandomGenerator>
 
 namespace {
 
@@ -19,6 +23,8 @@ QRect pixels(const QRect &twips)
 {
     return Twips::rect(twips.left(), twips.top(), twips.width(), twips.height());
 }
+
+const QString DragFormat = QStringLiteral("application/x-varkona-table-drag");
 
 const QString CounterStyle = QStringLiteral(
     "QLineEdit { color: black; background: rgb(255, 248, 208); border: 1px solid rgb(128, 80, 0); padding: 0; }");
@@ -42,6 +48,8 @@ TableView::TableView(TableServices services, TableOperations &ops, FloatingCardI
     setFixedSize(Twips::size(TableGeometry::WindowWidth, TableGeometry::WindowHeight));
     setMouseTracking(true);
     installEventFilter(this);
+    setAcceptDrops(true);
+    m_dragToken = QRandomGenerator::global()->generate64();
 
     loadSkin();
     createField();
@@ -54,6 +62,8 @@ TableView::TableView(TableServices services, TableOperations &ops, FloatingCardI
 
     m_TXT_Rinfo = placed(new QLineEdit(this), QStringLiteral("TXT_Rinfo"), 105, 2415, 750, 270);
     m_TXT_Rinfo->setReadOnly(true);
+    // A card dropped on the box is a drop on the table (a direct attack), not text.
+    m_TXT_Rinfo->setAcceptDrops(false);
     m_TXT_Rinfo->setStyleSheet(QStringLiteral("QLineEdit { padding: 0; }"));
 
     m_shpOChosen = new QWidget(this);
@@ -63,6 +73,14 @@ TableView::TableView(TableServices services, TableOperations &ops, FloatingCardI
     m_shpOChosen->setStyleSheet(
         QStringLiteral("#shpOChosen { border: 3px solid rgb(0, 0, 255); background: transparent; }"));
     m_shpOChosen->hide();
+
+    m_dropOutline = new QWidget(this);
+    m_dropOutline->setObjectName(QStringLiteral("dropOutline"));
+    m_dropOutline->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_dropOutline->setAttribute(Qt::WA_StyledBackground);
+    m_dropOutline->setStyleSheet(QStringLiteral(
+        "#dropOutline { border: 3px solid rgb(255, 210, 0); border-radius: 4px; background: rgba(255, 210, 0, 40); }"));
+    m_dropOutline->hide();
 }
 
 QPixmap TableView::skinPicture(const QString &name, const QString &builtIn) const
@@ -118,7 +136,15 @@ Card_Box *TableView::createSlot(bool own, int index)
         box, &Card_Box::rightPressed, this, [this, own, index] { emit slotRightPressed(own, index, QCursor::pos()); });
     connect(box, &Card_Box::doubleClicked, this, [this, own, index] { emit slotDoubleClicked(own, index); });
     if (own) {
-        connect(box, &Card_Box::pressed, this, [this] { m_floating.setPressed(true); });
+        connect(box, &Card_Box::pressed, this, [this, index](Qt::MouseButton button) {
+            m_floating.setPressed(true);
+            // A left press selects the card at once: it may be dragged from here.
+            if (button == Qt::LeftButton)
+                emit slotClicked(true, index);
+        });
+        connect(box, &Card_Box::dragStarted, this, [this, box, index](const QPoint &pressedAt) {
+            startDrag(DragSource::ownCard(m_s.table, index), box->grab(), pressedAt);
+        });
         connect(box, &Card_Box::released, this, [this] { m_floating.setPressed(false); });
         connect(box, &Card_Box::hovered, this, [this, index](Qt::KeyboardModifiers keys) {
             m_floating.overOwnSlot(index, keys.testFlag(Qt::ControlModifier));
@@ -181,6 +207,7 @@ void TableView::createCounters()
         font.setPixelSize(11);
         font.setBold(true);
         counter->setFont(font);
+        counter->setAcceptDrops(false);
         counter->hide();
         m_TXT_counter[box] = counter;
     }
@@ -223,12 +250,22 @@ bool TableView::eventFilter(QObject *watched, QEvent *event)
     for (int pile = 0; pile < TableModel::PileImages; ++pile) {
         if (watched != m_imgStack[pile])
             continue;
-        if (type == QEvent::MouseMove)
+        if (type == QEvent::MouseMove) {
             m_floating.overPile(pile, mouse->modifiers().testFlag(Qt::ControlModifier));
-        else if (type == QEvent::MouseButtonDblClick)
+            const QPoint at = mouse->position().toPoint();
+            if (m_pilePressed == pile && mouse->buttons().testFlag(Qt::LeftButton)
+                && (at - m_pilePressedAt).manhattanLength() >= QApplication::startDragDistance()) {
+                m_pilePressed = -1;
+                startDrag(DragSource::pile(m_s.table, pile), m_imgStack[pile]->grab(), m_pilePressedAt);
+            }
+        } else if (type == QEvent::MouseButtonDblClick) {
             emit pileDoubleClicked(pile);
-        else if (mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton)
+        } else if (mouse->button() == Qt::LeftButton || mouse->button() == Qt::RightButton) {
+            // A left press may become a drag of the pile once the mouse moves with it held.
+            m_pilePressed = mouse->button() == Qt::LeftButton ? pile : -1;
+            m_pilePressedAt = mouse->position().toPoint();
             emit pilePressed(pile, mouse->button(), mouse->globalPosition().toPoint());
+        }
         break;
     }
     return QWidget::eventFilter(watched, event);
@@ -349,4 +386,127 @@ void TableView::refreshSelection()
         target = TableGeometry::opponentSlot(t.SelectedSlot, t.opponent(t.SelectedSlot).Statue);
     m_shpOChosen->setGeometry(pixels(target));
     m_shpOChosen->setVisible(!target.isEmpty());
+}
+
+QMimeData *TableView::dragData(const DragSource &source) const
+{
+    auto *data = new QMimeData;
+    const QString text = QString::number(m_dragToken) + QLatin1Char(' ') + QString::number(int(source.kind))
+        + QLatin1Char(' ') + QString::number(source.index) + QLatin1Char('\n') + source.entry;
+    data->setData(DragFormat, text.toUtf8());
+    return data;
+}
+
+DragSource TableView::draggedBy(const QMimeData *data) const
+{
+    if (!data || !data->hasFormat(DragFormat))
+        return {};
+    const QString text = QString::fromUtf8(data->data(DragFormat));
+    const qsizetype feed = text.indexOf(QLatin1Char('\n'));
+    const QStringList head = text.left(feed).split(QLatin1Char(' '));
+    if (feed < 0 || head.size() != 3 || head[0] != QString::number(m_dragToken))
+        return {};
+    const int kind = head[1].toInt();
+    if (kind != DragSource::OwnCard && kind != DragSource::Pile)
+        return {};
+    return { DragSource::Kind(kind), head[2].toInt(), text.mid(feed + 1) };
+}
+
+DropTarget TableView::dropTargetAt(const QPoint &at) const
+{
+    if (!m_drops || !rect().contains(at))
+        return {};
+    // The window's own controls on the table (the log, the life-point boxes, the buttons)
+    // take a drop and do nothing with it.
+    if (QWidget *child = childAt(at)) {
+        const bool tableItem = child == m_Image1 || child == m_LB_help || child == m_TXT_Rinfo
+            || qobject_cast<Card_Box *>(child)
+            || std::find(m_imgStack.begin(), m_imgStack.end(), child) != m_imgStack.end()
+            || std::find(m_TXT_counter.begin(), m_TXT_counter.end(), child) != m_TXT_counter.end();
+        if (!tableItem)
+            return {};
+    }
+    return m_drops->targetAt({ Twips::toTwips(at.x()), Twips::toTwips(at.y()) });
+}
+
+void TableView::startDrag(const DragSource &source, const QPixmap &picture, const QPoint &hotSpot)
+{
+    if (!m_drops || source.isNothing() || m_dragging)
+        return;
+    // The drag runs its own event loop; it starts after the mouse event, so nothing that
+    // event's widget does afterwards can meet a widget the drag has removed.
+    QMetaObject::invokeMethod(
+        this,
+        [this, source, picture, hotSpot] {
+            if (!QGuiApplication::mouseButtons().testFlag(Qt::LeftButton) || m_dragging)
+                return;
+            auto *drag = new QDrag(this);
+            drag->setMimeData(dragData(source));
+            drag->setPixmap(picture);
+            drag->setHotSpot(hotSpot);
+            m_dragging = true;
+            drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
+            m_dragging = false;
+            m_dropOutline->hide();
+            m_floating.setPressed(false);
+        },
+        Qt::QueuedConnection);
+}
+
+void TableView::dragEnterEvent(QDragEnterEvent *event)
+{
+    // The whole table is one target; each move says whether the drop would act there.
+    if (m_drops && !draggedBy(event->mimeData()).isNothing())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TableView::dragMoveEvent(QDragMoveEvent *event)
+{
+    overTable(event, false);
+}
+
+void TableView::dragLeaveEvent(QDragLeaveEvent *)
+{
+    m_dropOutline->hide();
+}
+
+void TableView::dropEvent(QDropEvent *event)
+{
+    overTable(event, true);
+}
+
+void TableView::overTable(QDropEvent *event, bool drop)
+{
+    const DragSource source = draggedBy(event->mimeData());
+    if (!m_drops || source.isNothing()) {
+        event->ignore();
+        return;
+    }
+    const DropTarget target = dropTargetAt(event->position().toPoint());
+    const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);
+    if (drop) {
+        m_dropOutline->hide();
+        if (m_drops->drop(source, target, ctrl))
+            event->acceptProposedAction();
+        else
+            event->ignore();
+        return;
+    }
+    const DropPreview preview = m_drops->preview(source, target, ctrl);
+    TableModel &t = m_s.table;
+    if (!preview.hint.isEmpty() && t.hintText != preview.hint) {
+        t.hintText = preview.hint;
+        t.notify();
+    }
+    if (!preview.acts) {
+        m_dropOutline->hide();
+        event->ignore();
+        return;
+    }
+    m_dropOutline->setGeometry(pixels(preview.area));
+    m_dropOutline->show();
+    m_dropOutline->raise();
+    event->acceptProposedAction();
 }

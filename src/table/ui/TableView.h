@@ -3,6 +3,7 @@
 #include "table/FieldBackground.h"
 #include "table/TableModel.h"
 #include "table/TableOperations.h"
+#include "table/commands/DropActions.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -14,6 +15,7 @@ class Card_Box;
 class FloatingCardInfo;
 class QLabel;
 class QLineEdit;
+class QMimeData;
 
 // The table itself, drawn from the table model: both halves of the field, the hands, the
 // pile images, the counters, the selection frame, the hint label and the opponent's life
@@ -43,6 +45,17 @@ public:
     // Redraws everything from the model.
     void refresh();
 
+    // Cards and pile images can be dragged once the drops are known.
+    void setDropActions(DropActions *drops) { m_drops = drops; }
+    // What a drag from this table carries, and what it carried: Nothing for anything else
+    // (another window's or another program's drag).
+    QMimeData *dragData(const DragSource &source) const;
+    DragSource draggedBy(const QMimeData *data) const;
+    // What lies under a point of the table (pixels), as a drop sees it.
+    DropTarget dropTargetAt(const QPoint &at) const;
+    // The outline around the place a drop would act on.
+    QWidget *dropOutline() const { return m_dropOutline; }
+
 signals:
     // own: CardO, else CardR; index as CardO/CardR count.
     void slotClicked(bool own, int index);
@@ -55,6 +68,10 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void loadSkin();
@@ -69,6 +86,11 @@ private:
     void refreshPiles();
     void refreshCounters();
     void refreshSelection();
+
+    // Starts dragging once the mouse event that asked for it is over.
+    void startDrag(const DragSource &source, const QPixmap &picture, const QPoint &hotSpot);
+    // A drag over the table (drop false) or its drop.
+    void overTable(QDropEvent *event, bool drop);
 
     TableServices m_s;
     TableOperations &m_ops;
@@ -92,4 +114,11 @@ private:
     QLabel *m_LB_help = nullptr;
     QWidget *m_shpOChosen = nullptr;
     QLineEdit *m_TXT_Rinfo = nullptr;
+
+    DropActions *m_drops = nullptr;
+    QWidget *m_dropOutline = nullptr;
+    quint64 m_dragToken = 0; // tells this table's drags from any other
+    bool m_dragging = false;
+    int m_pilePressed = -1; // the pile image the left button was pressed on
+    QPoint m_pilePressedAt;
 };
