@@ -1,4 +1,4 @@
-// Random command sequences on two duel copies whose sentences reach each other's log: after
+// Random command sequences and drops on two duel copies whose sentences reach each other's log: after
 // every command, once the delayed steps have run, each copy's picture of the other's half must
 // equal that half in all that is public. Any difference aborts with the two halves printed.
 #include "link/MirrorPromise.h"
@@ -164,6 +164,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             continue;
         }
         select(session, data[at + 1]);
+        if (data[at + 2] % 8 == 7) {
+            // A drop instead of a command: the selection is dragged onto a point of a 16 x 16
+            // grid over the table.
+            TableModel &t = session.table();
+            DropActions &drops = session.drops();
+            const DragSource source = t.CurrentArea == TableModel::OwnSlotArea ? drops.pressOwnCard(t.SelectedSlot)
+                                                                               : drops.pressPile(t.CurrentArea);
+            const QPoint point((data[at + 3] % 16) * 962 + 481, (data[at + 3] / 16) * 595 + 297);
+            const bool ctrl = data[at] & 2;
+            trail << QStringLiteral("%1 drag %2/%3 to %4,%5%6")
+                         .arg(copy == 0 ? QLatin1Char('A') : QLatin1Char('B'))
+                         .arg(int(source.kind))
+                         .arg(source.index)
+                         .arg(point.x())
+                         .arg(point.y())
+                         .arg(ctrl ? QStringLiteral(" ctrl") : QString());
+            drops.drop(source, drops.targetAt(point), ctrl);
+            settle(session);
+            check(pair, trail);
+            continue;
+        }
         std::vector<const TableCommand *> enabled;
         for (const TableCommand &command : session.commands().all()) {
             if (command.isEnabled() && !dealing(command))

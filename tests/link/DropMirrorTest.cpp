@@ -140,7 +140,8 @@ TEST(DropMirrorTest, TargetsAndAttacksMoveNothing)
     opponent.CardOwner = CardSlot::Opponent;
     opponent.Denote = 1;
     opponent.visible = true;
-    const int sentences = d.sender.sent.size();
+    const auto sentences = [&d] { return d.receiver.table.logText().count(QStringLiteral("对手的信息：")); };
+    const qsizetype before = sentences();
     const QPoint info = TableGeometry::opponentInfo().center();
     EXPECT_TRUE(d.dropCard(8, TableGeometry::opponentSlot(8, 0).center()));
     EXPECT_TRUE(d.dropCard(8, TableGeometry::opponentSlot(8, 0).center(), true));
@@ -148,7 +149,7 @@ TEST(DropMirrorTest, TargetsAndAttacksMoveNothing)
     EXPECT_TRUE(d.dropCard(8, info));
     EXPECT_TRUE(d.dropCard(9, d.zone(2)));
     EXPECT_TRUE(d.dropCard(d.handSlotOf(odd), info));
-    EXPECT_EQ(d.sender.sent.size(), sentences + 6);
+    EXPECT_EQ(sentences(), before + 6);
     d.expectMirrored("targets and attacks");
     EXPECT_TRUE(d.receiver.table.opponent(2).faceDown());
 }

@@ -56,13 +56,18 @@ INSTANTIATE_TEST_SUITE_P(Lines, StepParse,
             "A type TXT_LP -1000*2", DuelScriptStep::Type, 0, { QStringLiteral("TXT_LP"), QStringLiteral("-1000*2") } },
         StepCase { "A drag own 6 pile 1", DuelScriptStep::Drag, 0,
             { QStringLiteral("own"), QStringLiteral("6"), QStringLiteral("pile"), QStringLiteral("1") } },
+        StepCase { "B drag hand 2 table 5100 5200 ctrl # set", DuelScriptStep::Drag, 1,
+            { QStringLiteral("hand"), QStringLiteral("2"), QStringLiteral("table"), QStringLiteral("5100"),
+                QStringLiteral("5200"), QStringLiteral("ctrl") } },
+        StepCase { "A drag own 7 info", DuelScriptStep::Drag, 0,
+            { QStringLiteral("own"), QStringLiteral("7"), QStringLiteral("info") } },
         StepCase { "A in frmstack press 复位", DuelScriptStep::InWindow, 0,
             { QStringLiteral("frmstack"), QStringLiteral("press"), QStringLiteral("复位") } }));
 
 TEST(StepParse, RefusesWhatItCannotRead)
 {
     for (const char *line : { "C press mnuDraw", "A jump", "seed", "seed x", "wait now", "A select own", "A press",
-             "A drag own 6", "state A" }) {
+             "A drag own 6", "A drag own 6 table 1 2 3 ctrl", "state A" }) {
         QString error;
         DuelScriptStep::parse(QString::fromUtf8(line), &error);
         EXPECT_FALSE(error.isEmpty()) << line;
@@ -200,6 +205,36 @@ TEST_F(DuelScriptRun, PlacesTokensAndAGraveyardCardThroughTheDialog)
     EXPECT_FALSE(run({ QStringLiteral("A press token操作"), QStringLiteral("A press mnuDraw") }));
     EXPECT_TRUE(run({ QStringLiteral("A in frmToken press 取消(Esc)"), QStringLiteral("A press mnuDraw") }))
         << script->error().toStdString();
+}
+
+TEST_F(DuelScriptRun, DragsCardsAndPiles)
+{
+    ASSERT_TRUE(run({ QStringLiteral("seed 7"), QStringLiteral("A deck 烈焰战团"), QStringLiteral("B deck 潮汐秘仪"),
+        QStringLiteral("A press imgfir"), QStringLiteral("B press 后攻"), QStringLiteral("wait"),
+        QStringLiteral("A drag hand 1 own 3 ctrl"), QStringLiteral("A drag hand 1 table 5500 5200"),
+        QStringLiteral("A drag pile 0 pile 1"), QStringLiteral("A drag pile 1 handrow"),
+        QStringLiteral("A drag own 3 pile 2"), QStringLiteral("A drag hand 1 pile 0 ctrl"),
+        QStringLiteral("A drag own 8 info"), QStringLiteral("wait"), QStringLiteral("state") }))
+        << script->error().toStdString();
+    const QJsonObject own = lastState().value(QStringLiteral("A")).toObject().value(QStringLiteral("own")).toObject();
+    const QJsonArray field = own.value(QStringLiteral("field")).toArray();
+    EXPECT_TRUE(field.at(3).isNull()) << "the set card was banished";
+    EXPECT_FALSE(field.at(8).isNull()) << "summoned into the middle zone";
+    EXPECT_EQ(own.value(QStringLiteral("hand")).toArray().size(), 3);
+    const QJsonObject piles = own.value(QStringLiteral("piles")).toObject();
+    EXPECT_EQ(piles.value(QStringLiteral("1")).toArray().size(), 0);
+    EXPECT_EQ(piles.value(QStringLiteral("2")).toArray().size(), 1);
+    const QJsonArray log = lastState().value(QStringLiteral("B")).toObject().value(QStringLiteral("log")).toArray();
+    EXPECT_TRUE(log.last().toString().contains(QStringLiteral("直接攻击!")));
+    EXPECT_EQ(MirrorDifferences(script->copy(0).table(), script->copy(1).table()), QStringList());
+
+    // A drag that cannot start, or whose drop would do nothing, stops the run.
+    EXPECT_FALSE(run({ QStringLiteral("A drag own 5 pile 1") }));
+    EXPECT_TRUE(script->error().contains(QStringLiteral("nothing can be dragged"))) << script->error().toStdString();
+    EXPECT_FALSE(run({ QStringLiteral("A drag pile 0 pile 0") }));
+    EXPECT_TRUE(script->error().contains(QStringLiteral("does nothing"))) << script->error().toStdString();
+    EXPECT_FALSE(run({ QStringLiteral("A drag own 8 nowhere 1") }));
+    EXPECT_TRUE(script->error().contains(QStringLiteral("no place"))) << script->error().toStdString();
 }
 
 TEST_F(DuelScriptRun, StopsAtTheFirstLineItCannotRun)

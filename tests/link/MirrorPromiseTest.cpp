@@ -44,6 +44,8 @@ public:
         // A window the copy opened takes its input until it is closed.
         if (TableWindow *window = session.windows().top())
             return inWindow(*window, who);
+        if (pick(4) == 0)
+            return drag(session, who);
         if (!select(session, who))
             return false;
         std::vector<QString> enabled;
@@ -126,6 +128,51 @@ private:
         for (int p : { 0, 1, 2, 3 })
             places.push_back(QStringLiteral("pile %1").arg(p));
         return line(who + QStringLiteral("select ") + places[pick(int(places.size()))]);
+    }
+
+    // A drag of a random own card or pile image onto a random place where the drop acts.
+    bool drag(DuelSession &session, const QString &who)
+    {
+        const TableModel &t = session.table();
+        std::vector<QString> sources;
+        for (int i = 0; i < TableModel::FieldSlots; ++i) {
+            if (!t.own(i).isEmpty())
+                sources.push_back(QStringLiteral("own %1").arg(i));
+        }
+        for (int k = 1; k <= t.HandCount(); ++k)
+            sources.push_back(QStringLiteral("hand %1").arg(k));
+        for (int p : { 0, 1, 2 }) {
+            if (t.piles[p].Count() > 0)
+                sources.push_back(QStringLiteral("pile %1").arg(p));
+        }
+        if (sources.empty())
+            return true;
+        const QString from = sources[pick(int(sources.size()))];
+        QStringList places { QStringLiteral("info"), QStringLiteral("handrow"), QStringLiteral("table 5000 800") };
+        for (int i = 0; i < TableModel::FieldSlots; ++i)
+            places << QStringLiteral("own %1").arg(i) << QStringLiteral("opponent %1").arg(i);
+        for (int k = 1; k <= t.HandCount(); ++k)
+            places << QStringLiteral("hand %1").arg(k);
+        for (int p : { 0, 1, 2, 3 })
+            places << QStringLiteral("pile %1").arg(p);
+        const bool ctrl = pick(3) == 0;
+        // The press selects as the script's drag will, so the drop is judged as it will be.
+        DropActions &drops = session.drops();
+        const int n = from.section(QLatin1Char(' '), 1).toInt();
+        const DragSource source = from.startsWith(QLatin1String("pile")) ? drops.pressPile(n)
+            : from.startsWith(QLatin1String("hand")) ? drops.pressOwnCard(TableModel::FieldSlots - 1 + n)
+                                                     : drops.pressOwnCard(n);
+        std::vector<QString> acting;
+        for (const QString &place : places) {
+            QPoint at;
+            if (DuelScript::dropPoint(t, place.split(QLatin1Char(' ')), &at)
+                && drops.preview(source, drops.targetAt(at), ctrl).acts)
+                acting.push_back(place);
+        }
+        if (acting.empty())
+            return true;
+        return line(who + QStringLiteral("drag ") + from + QLatin1Char(' ') + acting[pick(int(acting.size()))]
+            + (ctrl ? QStringLiteral(" ctrl") : QString()));
     }
 
     DuelScript &m_script;
