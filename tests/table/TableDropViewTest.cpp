@@ -108,7 +108,7 @@ TEST(TableDropViewTest, DragEventsReachTheDrops)
     EXPECT_TRUE(f.dragOver(hand, zone8));
     EXPECT_EQ(f.window.LB_help()->text(), QStringLiteral("召唤"));
     EXPECT_TRUE(f.view()->dropOutline()->isVisible());
-    EXPECT_EQ(f.view()->dropOutline()->geometry(), f.window.CardO(8)->geometry());
+    EXPECT_TRUE(f.view()->dropOutline()->geometry().contains(f.window.CardO(8)->geometry()));
     EXPECT_TRUE(f.sent.isEmpty()) << "a drag changes nothing until the drop";
 
     // Ctrl comes from the event: held, the card is set face down.

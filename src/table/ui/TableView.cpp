@@ -505,7 +505,8 @@ void TableView::overTable(QDropEvent *event, bool drop)
         event->ignore();
         return;
     }
-    m_dropOutline->setGeometry(pixels(preview.area));
+    // A little larger than the place, so it shows around the card being dragged over it.
+    m_dropOutline->setGeometry(pixels(preview.area).adjusted(-4, -4, 4, 4));
     m_dropOutline->show();
     m_dropOutline->raise();
     event->acceptProposedAction();
