@@ -217,6 +217,10 @@ void MirrorOperations::RStackImgs()
 // lines 1-7 the field, 11-13 deck, hand and life points, 15 the chat clock.
 void MirrorOperations::RFieldInfo(const QString &text)
 {
+    for (int slot = 0; slot < int(m_rowBefore.size()); ++slot) {
+        const CardSlot &shown = m_table.opponent(slot);
+        m_rowBefore[slot] = shown.visible ? std::pair(shown.storedName, shown.Statue) : std::pair(QString(), 0);
+    }
     for (int slot = 0; slot < TableModel::FieldSlots; ++slot)
         RCardDelRea(slot, false);
     qsizetype end = text.size();
@@ -238,7 +242,8 @@ bool MirrorOperations::readStateLine(int line, const QString &text)
             return true;
         const QString x = TextBetween(text, QStringLiteral("<"), QStringLiteral(">"));
         const QString card = withoutCounter(x);
-        RFieldAdd(card, 0, card == QLatin1String("??") ? 0 : 1, 0);
+        RFieldAdd(
+            card, 0, card == QLatin1String("??") ? 0 : 1, m_rowBefore[0].first == card ? m_rowBefore[0].second : 0);
         return setCounterFromBracket(0, x);
     }
     case 2:
@@ -298,7 +303,10 @@ bool MirrorOperations::readBackRow(const QString &text)
         if (x.isEmpty())
             continue;
         const QString card = withoutCounter(x);
-        RFieldAdd(card, slot, card == QLatin1String("??") ? 0 : 1, 0);
+        // The row gives no position: a card still lying there keeps the one its placement
+        // told (a token put sideways into the row).
+        const int position = m_rowBefore[slot].first == card ? m_rowBefore[slot].second : 0;
+        RFieldAdd(card, slot, card == QLatin1String("??") ? 0 : 1, position);
         if (!setCounterFromBracket(slot, x))
             return false;
     }

@@ -4,7 +4,9 @@
 
 #include <QString>
 
+#include <array>
 #include <functional>
+#include <utility>
 
 class TableModel;
 class TableOperations;
@@ -69,5 +71,7 @@ private:
     bool hasSlot(int slot) const;
 
     TableModel &m_table;
+    // The field zone and back row before a full-state block: entry and position of each card.
+    std::array<std::pair<QString, int>, 6> m_rowBefore;
     TableOperations &m_operations;
 };
