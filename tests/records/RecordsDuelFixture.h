@@ -7,6 +7,8 @@
 
 #include "InstalledCopy.h"
 
+#include "SavedState.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -66,24 +68,7 @@ protected:
     }
 
     // All a save keeps of a copy's table: both halves and the turn (notes are not kept).
-    QJsonObject saved(int i)
-    {
-        QJsonObject state = DuelStateJson(table(i), {});
-        state.remove(QStringLiteral("log"));
-        state.remove(QStringLiteral("messages"));
-        for (const QString half : { QStringLiteral("own"), QStringLiteral("opponent") }) {
-            QJsonObject side = state.value(half).toObject();
-            QJsonArray field;
-            for (const QJsonValue &slot : side.value(QStringLiteral("field")).toArray()) {
-                QJsonObject s = slot.toObject();
-                s.remove(QStringLiteral("note"));
-                field.append(slot.isNull() ? QJsonValue() : QJsonValue(s));
-            }
-            side.insert(QStringLiteral("field"), field);
-            state.insert(half, side);
-        }
-        return state;
-    }
+    QJsonObject saved(int i) { return savedPart(DuelStateJson(table(i), {})); }
 
     bool logHas(int i, const QString &text) { return table(i).logText().contains(text); }
 

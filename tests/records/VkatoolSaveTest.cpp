@@ -5,6 +5,7 @@
 #include "records/SaveFile.h"
 
 #include "InstalledCopy.h"
+#include "SavedState.h"
 #include "ToolRunner.h"
 
 #include <QDir>
@@ -31,24 +32,10 @@ void writeText(const QString &path, const QString &text)
 QJsonObject lastState(const ToolRun &run, const QString &copy)
 {
     const QStringList lines = run.text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QJsonObject state = QJsonDocument::fromJson(lines.isEmpty() ? QByteArray() : lines.last().toUtf8())
-                            .object()
-                            .value(copy)
-                            .toObject();
-    state.remove(QStringLiteral("log"));
-    state.remove(QStringLiteral("messages"));
-    for (const QString half : { QStringLiteral("own"), QStringLiteral("opponent") }) {
-        QJsonObject side = state.value(half).toObject();
-        QJsonArray field;
-        for (const QJsonValue &slot : side.value(QStringLiteral("field")).toArray()) {
-            QJsonObject s = slot.toObject();
-            s.remove(QStringLiteral("note"));
-            field.append(slot.isNull() ? QJsonValue() : QJsonValue(s));
-        }
-        side.insert(QStringLiteral("field"), field);
-        state.insert(half, side);
-    }
-    return state;
+    return savedPart(QJsonDocument::fromJson(lines.isEmpty() ? QByteArray() : lines.last().toUtf8())
+                         .object()
+                         .value(copy)
+                         .toObject());
 }
 
 class VkatoolSave : public ::testing::Test

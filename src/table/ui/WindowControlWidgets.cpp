@@ -4,6 +4,7 @@
 #include "table/windows/WindowControls.h"
 
 #include <QAction>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -84,4 +85,14 @@ void WindowControlWidgets::refresh(const WindowControls &controls)
                 any = true;
         menu->menuAction()->setVisible(any);
     }
+}
+
+void WindowControlWidgets::followSelection(QListWidget *list, TableWindow &window, std::function<int()> selectedRow)
+{
+    QObject::connect(list, &QListWidget::itemSelectionChanged, &window, [list, &window, selectedRow] {
+        const QList<QListWidgetItem *> items = list->selectedItems();
+        const int row = items.isEmpty() ? -1 : list->row(items.first());
+        if (row >= 0 && row != selectedRow())
+            window.select(row);
+    });
 }

@@ -2,8 +2,10 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
+class QListWidget;
 class QMenuBar;
 class QPushButton;
 class QWidget;
@@ -22,6 +24,9 @@ public:
     QPushButton *button(QWidget *parent, TableWindow &window, const WindowControls &controls, const QString &name);
     // Shows, hides, enables and disables the menus and buttons as the controls now are.
     void refresh(const WindowControls &controls);
+    // A row counts as chosen once the player selects it in the list; the list taking the
+    // focus does not choose one. selectedRow is the window's own choice.
+    static void followSelection(QListWidget *list, TableWindow &window, std::function<int()> selectedRow);
 
 private:
     struct Made

@@ -29,14 +29,7 @@ frmSpecialOut::frmSpecialOut(FaceDownViewer &viewer, QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(m_list, 1);
     layout->addLayout(buttons);
-    // A row counts as chosen once the player selects it; the list taking the focus does not
-    // choose one.
-    connect(m_list, &QListWidget::itemSelectionChanged, &viewer, [this] {
-        const QList<QListWidgetItem *> items = m_list->selectedItems();
-        const int row = items.isEmpty() ? -1 : m_list->row(items.first());
-        if (row >= 0 && row != m_viewer.selectedRow())
-            m_viewer.select(row);
-    });
+    WindowControlWidgets::followSelection(m_list, viewer, [this] { return m_viewer.selectedRow(); });
     connect(m_reveal, &QCheckBox::toggled, &viewer,
         [this](bool on) { m_viewer.check(QStringLiteral("操作时公开卡名"), on); });
     resize(360, 300);

@@ -30,14 +30,7 @@ frmSpecialStack::frmSpecialStack(TopViewer &viewer, QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(m_list, 1);
     layout->addLayout(buttons);
-    // A row counts as chosen once the player selects it; the list taking the focus does not
-    // choose one.
-    connect(m_list, &QListWidget::itemSelectionChanged, &viewer, [this] {
-        const QList<QListWidgetItem *> items = m_list->selectedItems();
-        const int row = items.isEmpty() ? -1 : m_list->row(items.first());
-        if (row >= 0 && row != m_viewer.selectedRow())
-            m_viewer.select(row);
-    });
+    WindowControlWidgets::followSelection(m_list, viewer, [this] { return m_viewer.selectedRow(); });
     resize(480, 320);
     refresh();
 }

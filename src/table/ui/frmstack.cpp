@@ -40,14 +40,7 @@ frmstack::frmstack(PileViewer &viewer, QWidget *parent)
     layout->setMenuBar(bar);
     layout->addLayout(body);
 
-    // A row counts as chosen once the player selects it; the list taking the focus does not
-    // choose one.
-    connect(m_list, &QListWidget::itemSelectionChanged, &viewer, [this] {
-        const QList<QListWidgetItem *> items = m_list->selectedItems();
-        const int row = items.isEmpty() ? -1 : m_list->row(items.first());
-        if (row >= 0 && row != m_viewer.selectedRow())
-            m_viewer.select(row);
-    });
+    WindowControlWidgets::followSelection(m_list, viewer, [this] { return m_viewer.selectedRow(); });
     connect(m_name, &QCheckBox::toggled, &viewer, [this](bool on) { m_viewer.check(QStringLiteral("chkName"), on); });
     if (const QPixmap background(viewer.backgroundPicture()); !background.isNull()) {
         QPalette palette = this->palette();
