@@ -1,7 +1,7 @@
 #pragma once
 
-#include "table/ui/TableWindowDialog.h"
-#include "table/ui/WindowControlWidgets.h"
+#include "core/ui/TableWindowDialog.h"
+#include "core/ui/WindowControlWidgets.h"
 
 class FaceDownViewer;
 class QCheckBox;

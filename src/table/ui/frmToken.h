@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/ui/TableWindowDialog.h"
+#include "core/ui/TableWindowDialog.h"
 
 #include <array>
 

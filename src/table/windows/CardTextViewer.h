@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/windows/TableWindow.h"
+#include "core/TableWindow.h"
 
 class ActionHistory;
 

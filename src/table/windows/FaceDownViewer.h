@@ -1,8 +1,8 @@
 #pragma once
 
 #include "table/commands/CommandServices.h"
-#include "table/windows/TableWindow.h"
-#include "table/windows/WindowControls.h"
+#include "core/TableWindow.h"
+#include "core/WindowControls.h"
 
 // The face-down banished viewer frmSpecialOut: the own face-down banished cards by their
 // serial numbers, to look at, take back or shuffle.

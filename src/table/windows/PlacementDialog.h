@@ -1,7 +1,7 @@
 #pragma once
 
 #include "table/TableOperations.h"
-#include "table/windows/TableWindow.h"
+#include "core/TableWindow.h"
 
 #include <QString>
 

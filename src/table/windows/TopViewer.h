@@ -1,8 +1,8 @@
 #pragma once
 
 #include "table/commands/CommandServices.h"
-#include "table/windows/TableWindow.h"
-#include "table/windows/WindowControls.h"
+#include "core/TableWindow.h"
+#include "core/WindowControls.h"
 
 // The top-X viewer frmSpecialStack: the top cards of the own deck, deepest first, to take,
 // move away or reorder one by one. X comes in PendingChoice.

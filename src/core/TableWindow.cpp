@@ -1,4 +1,4 @@
-#include "table/windows/TableWindow.h"
+#include "core/TableWindow.h"
 
 TableWindow::TableWindow(const QString &name, QObject *parent)
     : QObject(parent)

@@ -1,6 +1,6 @@
-#include "table/ui/TableWindowDialog.h"
+#include "core/ui/TableWindowDialog.h"
 
-#include "table/windows/TableWindow.h"
+#include "core/TableWindow.h"
 
 #include <QCloseEvent>
 

@@ -1,7 +1,7 @@
-#include "table/ui/WindowControlWidgets.h"
+#include "core/ui/WindowControlWidgets.h"
 
-#include "table/windows/TableWindow.h"
-#include "table/windows/WindowControls.h"
+#include "core/TableWindow.h"
+#include "core/WindowControls.h"
 
 #include <QAction>
 #include <QListWidget>

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-// A secondary window of the table as a plain object: its lists, boxes and buttons and what
+// A secondary window (of the table, the deck manager ...) as a plain object: its lists, boxes and buttons and what
 // they do. The widget that shows it only draws this state and forwards the player's input;
 // scripted duels and tests drive it directly. Controls are reached by control name or
 // caption ("cmdtodeck(0)" or "卡组顶部"), rows from 0 as in the window's list.
