@@ -117,10 +117,10 @@ void WorkingDeck::addFinding(const QString &bracketedName, const QString &findin
         m_limitText += finding + CrLf;
 }
 
-void WorkingDeck::MakeDeckReport()
+void WorkingDeck::MakeDeckReport(bool refusedLines)
 {
     QString report;
-    if (!m_failText.isEmpty())
+    if (refusedLines && !m_failText.isEmpty())
         report += m_failText + CrLf;
     if (!m_limitText.isEmpty())
         report += m_limitText + CrLf;

@@ -40,8 +40,9 @@ public:
     // Sizes first, then forbidden cards and copy limits over the main and extra piles.
     // Sets DeckLimitText.
     bool CheckDeck();
-    // Builds DeckReport from the refused lines, the findings and the pile sizes.
-    void MakeDeckReport();
+    // Builds DeckReport from the refused lines, the findings and the pile sizes. A check of a
+    // deck that was not just read (the side-deck exchange) leaves the read's refused lines out.
+    void MakeDeckReport(bool refusedLines = true);
 
     tessStack &pile(Pile which);
     const tessStack &pile(Pile which) const;

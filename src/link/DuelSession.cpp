@@ -1,6 +1,7 @@
 #include "link/DuelSession.h"
 
 #include "core/ForbiddenList.h"
+#include "decks/SideDeckExchange.h"
 #include "link/LinkWiring.h"
 #include "table/TableDialogs.h"
 #include "table/windows/CardTextViewer.h"
@@ -34,6 +35,10 @@ DuelSession::DuelSession(
     m_windows.openers.cardText
         = [this](const QString &text) { m_windows.open(std::make_unique<CardTextViewer>(m_history, text)); };
     Placement::installOpeners(m_windows, services(), m_ops);
+    m_windows.openers.sideDeck = [this] {
+        m_windows.open(std::make_unique<SideDeckExchange>(
+            m_deck, m_table.piles, m_prompts, [this](const QString &report) { m_dialogs.showDeckError(report); }));
+    };
     m_reader.attach();
     // frmstack, frmSpecialStack and frmSpecialOut.
     PileViewer::installOpeners(CommandServices { services(), m_ops, dialogs, m_windows, m_random, m_scheduler });

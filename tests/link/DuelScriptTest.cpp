@@ -130,6 +130,40 @@ TEST_F(DuelScriptRun, ThePileWindowsAreDrivenFromTheScript)
     EXPECT_TRUE(script->error().contains(QStringLiteral("frmstack"))) << script->error().toStdString();
 }
 
+TEST_F(DuelScriptRun, TheSideDeckExchangeIsDealtNext)
+{
+    ASSERT_TRUE(run({ QStringLiteral("seed 7"), QStringLiteral("A deck 烈焰战团"), QStringLiteral("B deck 潮汐秘仪"),
+        QStringLiteral("A press 副卡组替换"), QStringLiteral("A in frmsidedeck select 1"),
+        QStringLiteral("A in frmsidedeck press ↓↓↓"), QStringLiteral("A in frmsidedeck type List2 1"),
+        QStringLiteral("A in frmsidedeck press ↑↑↑"), QStringLiteral("A in frmsidedeck close"), QStringLiteral("wait"),
+        QStringLiteral("state") }))
+        << script->error().toStdString();
+    QString logB;
+    for (const QJsonValue &line :
+        lastState().value(QStringLiteral("B")).toObject().value(QStringLiteral("log")).toArray())
+        logB += line.toString();
+    EXPECT_TRUE(logB.contains(QStringLiteral("换SIDE……"))) << logB.toStdString();
+    // The close box is ignored, and the table waits for the window.
+    EXPECT_NE(script->copy(0).windows().find(QStringLiteral("frmsidedeck")), nullptr);
+    EXPECT_FALSE(run({ QStringLiteral("A press imgfir") }));
+
+    ASSERT_TRUE(run({ QStringLiteral("A in frmsidedeck press 确定"), QStringLiteral("A press imgfir"),
+        QStringLiteral("B press 后攻"), QStringLiteral("wait"), QStringLiteral("state") }))
+        << script->error().toStdString();
+    const TableModel &a = script->copy(0).table();
+    QStringList exchanged = a.piles[TablePiles::CurrentMain].CardInfos();
+    QStringList accepted = a.piles[TablePiles::AcceptedMain].CardInfos();
+    exchanged.sort();
+    accepted.sort();
+    ASSERT_NE(exchanged, accepted);
+    QStringList dealt = a.piles[TablePiles::OwnDeck].CardInfos();
+    for (int k = 1; k <= a.HandCount(); ++k)
+        dealt << a.own(TableModel::FieldSlots - 1 + k).storedName;
+    dealt.sort();
+    EXPECT_EQ(dealt, exchanged);
+    EXPECT_EQ(MirrorDifferences(script->copy(0).table(), script->copy(1).table()), QStringList());
+}
+
 TEST_F(DuelScriptRun, TheSameSeedDealsTheSameHands)
 {
     ASSERT_TRUE(run({ QStringLiteral("seed 11"), QStringLiteral("A deck 烈焰战团"), QStringLiteral("A press imgfir"),

@@ -3,6 +3,7 @@
 // half in all that is public. A failing seed prints its moves as a duel script to replay.
 
 #include "link/MirrorPromise.h"
+#include "decks/SideDeckExchange.h"
 #include "link/DuelScript.h"
 #include "link/DuelSession.h"
 #include "table/windows/PlacementDialog.h"
@@ -55,10 +56,11 @@ public:
         }
         if (enabled.empty())
             return true;
-        // Placements through the dialog and tokens are a few of very many commands: they are
-        // picked more often so that every seed plays some.
+        // Placements through the dialog, tokens and the side-deck window are a few of very many
+        // commands: they are picked more often so that every seed plays some.
         static const QStringList placing { QStringLiteral("mnuToken"), QStringLiteral("mnu_quicktoken"),
-            QStringLiteral("mnu_Deck_Summon"), QStringLiteral("mnuSPBeckon"), QStringLiteral("mnuSet") };
+            QStringLiteral("mnu_Deck_Summon"), QStringLiteral("mnuSPBeckon"), QStringLiteral("mnuSet"),
+            QStringLiteral("mnu_sidedeck") };
         if (pick(6) == 0) {
             std::vector<QString> open;
             for (const QString &name : enabled) {
@@ -92,6 +94,10 @@ private:
         const QString in = who + QStringLiteral("in ") + window.name() + QLatin1Char(' ');
         auto *dialog = qobject_cast<PlacementDialog *>(&window);
         if (!dialog) {
+            // The side-deck window's second list is chosen by typing its row.
+            auto *side = qobject_cast<SideDeckExchange *>(&window);
+            if (side && !side->List2().isEmpty() && pick(4) == 0)
+                return line(in + QStringLiteral("type List2 ") + QString::number(1 + pick(int(side->List2().size()))));
             const int r = pick(10);
             const QStringList controls = window.controls();
             if (r < 4 && window.rowCount() > 0)

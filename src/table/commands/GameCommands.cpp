@@ -1,7 +1,9 @@
 #include "table/commands/GameCommands.h"
 
+#include "decks/WorkingDeck.h"
 #include "table/CommandTable.h"
 #include "table/TableModel.h"
+#include "table/windows/TableWindows.h"
 
 namespace {
 const QString GameMenu = QStringLiteral("游戏(&G)");
@@ -25,8 +27,10 @@ void GameCommands::registerIn(CommandTable &table)
     table.add(restart);
 
     const auto dealEnabled = [&t] { return t.duelButtonsEnabled; };
-    table.add(QStringLiteral("imgfir"), QStringLiteral("先攻"), [&ops] { ops.StartDuel(true); }, dealEnabled);
-    table.add(QStringLiteral("imgsec"), QStringLiteral("后攻"), [&ops] { ops.StartDuel(false); }, dealEnabled);
+    table.add(
+        QStringLiteral("imgfir"), QStringLiteral("先攻"), [&ops] { ops.StartDuel(true); }, dealEnabled);
+    table.add(
+        QStringLiteral("imgsec"), QStringLiteral("后攻"), [&ops] { ops.StartDuel(false); }, dealEnabled);
     for (int i = 0; i < 2; ++i) {
         TableCommand once;
         once.name = QStringLiteral("whoXG(%1)").arg(i);
@@ -46,4 +50,17 @@ void GameCommands::registerIn(CommandTable &table)
     table.add(information);
 
     table.add(QStringLiteral("Command5"), QStringLiteral("清空"), [&t] { t.setLogText(QString()); });
+
+    // No menu path: the game menu places the entry itself, after "重新选择卡组".
+    TableCommand sideDeck;
+    sideDeck.name = QStringLiteral("mnu_sidedeck");
+    sideDeck.caption = QStringLiteral("副卡组替换");
+    sideDeck.run = [this] {
+        m_c.s.history.say(QStringLiteral("换SIDE……"));
+        const WorkingDeck &deck = m_c.s.deck;
+        if (deck.pile(WorkingDeck::Main).Count() > 0 && deck.pile(WorkingDeck::Side).Count() > 0)
+            m_c.windows.openers.sideDeck();
+    };
+    sideDeck.enabled = [this, &t] { return t.sideDeckMenuEnabled && bool(m_c.windows.openers.sideDeck); };
+    table.add(sideDeck);
 }

@@ -3,6 +3,7 @@
 #include "decks/ui/FormDeckError.h"
 #include "table/ui/frmTag.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -13,9 +14,17 @@ void QtTableDialogs::showDeckError(const QString &report)
         QMessageBox::information(m_parent, QString(), report);
         return;
     }
-    // The deck error window reads the report from the deck itself.
+    // The deck error window reads the report from the deck itself. It opens over the window
+    // that asked for it (the side-deck window), else over the table.
+    QWidget *over = QApplication::activeModalWidget();
+    if (!over || over == m_deckError)
+        over = m_parent;
+    if (m_deckError && m_deckError->parentWidget() != over) {
+        m_deckError->deleteLater();
+        m_deckError = nullptr;
+    }
     if (!m_deckError)
-        m_deckError = new FormDeckError(*m_deck, m_parent);
+        m_deckError = new FormDeckError(*m_deck, over);
     m_deckError->GetInfo();
     m_deckError->setWindowModality(Qt::WindowModal);
     m_deckError->open();

@@ -1,6 +1,8 @@
 #include "table/ui/TableWindowHost.h"
 
 #include "core/ui/SkinBackground.h"
+#include "decks/SideDeckExchange.h"
+#include "decks/ui/frmsidedeck.h"
 #include "table/ui/frmSpecialOut.h"
 #include "table/ui/frmSpecialStack.h"
 #include "table/ui/frmToken.h"
@@ -43,6 +45,8 @@ QDialog *TableWindowHost::widgetFor(TableWindow &window, QWidget *parent)
         return new frmSpecialStack(*w, parent);
     if (auto *w = qobject_cast<FaceDownViewer *>(&window))
         return new frmSpecialOut(*w, parent);
+    if (auto *w = qobject_cast<SideDeckExchange *>(&window))
+        return new frmsidedeck(*w, parent);
     return nullptr;
 }
 

@@ -27,6 +27,8 @@ struct TableWindowOpeners
     std::function<void()> cardSearch;
     // The command console FormDebug (modeless).
     std::function<void()> console;
+    // The side-deck window frmsidedeck over the working deck.
+    std::function<void()> sideDeck;
 };
 
 // The table's open secondary windows, topmost last. Every one of them is modal over the
