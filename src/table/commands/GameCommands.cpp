@@ -27,10 +27,8 @@ void GameCommands::registerIn(CommandTable &table)
     table.add(restart);
 
     const auto dealEnabled = [&t] { return t.duelButtonsEnabled; };
-    table.add(
-        QStringLiteral("imgfir"), QStringLiteral("先攻"), [&ops] { ops.StartDuel(true); }, dealEnabled);
-    table.add(
-        QStringLiteral("imgsec"), QStringLiteral("后攻"), [&ops] { ops.StartDuel(false); }, dealEnabled);
+    table.add(QStringLiteral("imgfir"), QStringLiteral("先攻"), [&ops] { ops.StartDuel(true); }, dealEnabled);
+    table.add(QStringLiteral("imgsec"), QStringLiteral("后攻"), [&ops] { ops.StartDuel(false); }, dealEnabled);
     for (int i = 0; i < 2; ++i) {
         TableCommand once;
         once.name = QStringLiteral("whoXG(%1)").arg(i);
