@@ -1,6 +1,7 @@
 #include "table/commands/GameCommands.h"
 
 #include "decks/WorkingDeck.h"
+#include "table/ActionHistory.h"
 #include "table/CommandTable.h"
 #include "table/TableModel.h"
 #include "table/windows/TableWindows.h"
