@@ -2,12 +2,15 @@
 #include "CommandFixture.h"
 
 #include "decks/SideDeckExchange.h"
+#include "decks/ui/FormDeckError.h"
 #include "decks/ui/frmsidedeck.h"
+#include "table/ui/QtTableDialogs.h"
 #include "table/ui/TableWindowHost.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -20,12 +23,17 @@ class frmsidedeckTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        f.writeDeck(QStringLiteral("测试"), 40, { QStringLiteral("####"), QStringLiteral("[戊]") });
+        // On the side a plain monster and a forbidden trap.
+        f.writeDeck(
+            QStringLiteral("测试"), 40, { QStringLiteral("####"), QStringLiteral("[戊]"), QStringLiteral("[丙]") });
         f.loader.reload(QStringLiteral("测试"));
         ASSERT_TRUE(f.loader.DeckAccepted());
         table.show();
         new TableWindowHost(f.windows, &table);
-        window = &f.windows.open(std::make_unique<SideDeckExchange>(f.deck, f.table.piles, f.prompts, nullptr));
+        dialogs.setParentWindow(&table);
+        dialogs.setDeck(&f.deck);
+        window = &f.windows.open(std::make_unique<SideDeckExchange>(
+            f.deck, f.table.piles, f.prompts, [this](const QString &report) { dialogs.showDeckError(report); }));
         view = table.findChild<frmsidedeck *>();
         ASSERT_NE(view, nullptr);
     }
@@ -34,6 +42,7 @@ protected:
 
     CommandFixture f;
     QWidget table;
+    QtTableDialogs dialogs;
     TableWindow *window = nullptr;
     frmsidedeck *view = nullptr;
 };
@@ -47,7 +56,7 @@ TEST_F(frmsidedeckTest, ShowsTheListsAndTheButtonsWithoutACloseBox)
     EXPECT_FALSE(view->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(view->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(view->List1()->count(), 42);
-    EXPECT_EQ(view->List2()->count(), 1);
+    EXPECT_EQ(view->List2()->count(), 2);
     EXPECT_EQ(view->Text1()->text(), QStringLiteral("0"));
     const std::pair<const char *, const char *> buttons[] = { { "Command1", "↑↑↑" }, { "Command2", "↓↓↓" },
         { "Command3", "确定" }, { "Command4", "还原" }, { "Command5", "刷新" } };
@@ -80,7 +89,7 @@ TEST_F(frmsidedeckTest, ClicksMoveCardsAndConfirmCloses)
     EXPECT_FALSE(button("Command1")->isEnabled());
     EXPECT_TRUE(button("Command2")->isEnabled());
     button("Command2")->click();
-    EXPECT_EQ(view->List2()->count(), 2);
+    EXPECT_EQ(view->List2()->count(), 3);
     EXPECT_EQ(view->List1()->currentRow(), 39);
 
     view->List2()->setCurrentRow(0);
@@ -95,6 +104,23 @@ TEST_F(frmsidedeckTest, ClicksMoveCardsAndConfirmCloses)
     button("Command3")->click();
     EXPECT_FALSE(window->isOpen());
     EXPECT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, 2000));
+}
+
+TEST_F(frmsidedeckTest, AFailedCheckShowsTheReportOverTheWindow)
+{
+    view->List1()->setCurrentRow(0);
+    button("Command2")->click();
+    view->List2()->setCurrentRow(1);
+    button("Command1")->click();
+    ASSERT_EQ(view->Text1()->text(), QStringLiteral("0"));
+    button("Command3")->click();
+
+    auto *report = view->findChild<FormDeckError *>();
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(report->isVisible());
+    EXPECT_TRUE(report->text1()->toPlainText().startsWith(QStringLiteral("放了禁卡[丙]\n")));
+    EXPECT_TRUE(window->isOpen());
+    EXPECT_TRUE(view->isVisible());
 }
 
 } // namespace
