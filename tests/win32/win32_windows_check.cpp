@@ -202,7 +202,9 @@ int wmain(int argc, wchar_t **argv)
     check(!impatient.textLength(display, kHungTimeoutMs), "a hung window's text length fails");
     check(!impatient.replaceText(input, L"x"), "typing into a hung window fails");
     check(!impatient.setEnabled(input, false) && enabled(input), "a hung window is not disabled");
-    check(windows.isWindow(chat) && windows.className(display).size() > 0, "a hung window is still a window");
+    check(windows.isWindow(chat) && windows.title(chat) == kChatTitle && windows.className(display) == L"Edit"
+            && windows.firstChild(chat) == display,
+        "a hung window is still listed and walked without waiting for it");
     SetEvent(resume);
     check(waitFor([&] { return windows.readText(display, 1 << 20, kReadTimeoutMs) == afterText; }, 5000),
         "reads answer again once the window does");

@@ -76,13 +76,10 @@ std::wstring Win32Windows::title(Handle window) const
     if (!hwnd)
         return {};
     // For another process's window this reads the stored caption without sending anything, so a hung
-    // application cannot block it.
-    const int length = std::min(GetWindowTextLengthW(hwnd), kMaxTitleChars);
-    if (length <= 0)
-        return {};
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const int copied = GetWindowTextW(hwnd, text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(std::clamp(copied, 0, length)));
+    // application cannot block the listing.
+    std::wstring text(kMaxTitleChars + 1, L'\0');
+    const int copied = GetWindowTextW(hwnd, text.data(), kMaxTitleChars + 1);
+    text.resize(static_cast<std::size_t>(std::clamp(copied, 0, kMaxTitleChars)));
     return text;
 }
 
