@@ -9,11 +9,13 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E make_directory ${VARKONA_INSTALL_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:Varkona> ${VARKONA_INSTALL_DIR}/
   COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:vka_diy_maker> ${VARKONA_INSTALL_DIR}/
-  COMMAND $<TARGET_FILE:vkadata> install ${CMAKE_SOURCE_DIR}/data ${VARKONA_INSTALL_DIR}
-  COMMAND $<TARGET_FILE:vkatool> forbid encode ${CMAKE_SOURCE_DIR}/data/forbid.txt ${VARKONA_INSTALL_DIR}
-  COMMAND $<TARGET_FILE:vkatool> seal ${VARKONA_INSTALL_DIR} --data-version ${VARKONA_DATA_VERSION}
+  COMMAND ${CMAKE_COMMAND} -DVKADATA=$<TARGET_FILE:vkadata> -DVKATOOL=$<TARGET_FILE:vkatool>
+          -DSOURCE=${CMAKE_SOURCE_DIR}/data -DFOLDER=${VARKONA_INSTALL_DIR} -DDATA_VERSION=${VARKONA_DATA_VERSION}
+          -P ${CMAKE_SOURCE_DIR}/cmake/SealedData.cmake
   COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-  DEPENDS Varkona vka_diy_maker vkadata vkatool ${VARKONA_SAMPLE_DATA}
+  DEPENDS Varkona vka_diy_maker vkadata vkatool ${VARKONA_SAMPLE_DATA} ${CMAKE_SOURCE_DIR}/cmake/SealedData.cmake
   COMMENT "Assembling the installation folder ${VARKONA_INSTALL_DIR}"
   VERBATIM)
 add_custom_target(installation ALL DEPENDS ${stamp})
+
+include(cmake/Package.cmake)

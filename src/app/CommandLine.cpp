@@ -16,6 +16,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         const QString &arg = arguments.at(i);
         if (arg == QLatin1String("--trial")) {
             line.trial = true;
+        } else if (arg == QLatin1String("--quit-at-welcome")) {
+            line.quitAtWelcome = true;
         } else if (arg == QLatin1String("--deck")) {
             line.deck = value(i);
         } else if (arg == QLatin1String("--nick")) {

@@ -13,6 +13,9 @@ struct CommandLine
     QString connectHost; // --connect HOST:PORT
     int connectPort = 0;
     QString nick; // --nick NAME
+    // --quit-at-welcome: start up headless-friendly (messages go to standard error) and end
+    // once the welcome screen is shown; an installed copy proves with it that it starts.
+    bool quitAtWelcome = false;
     QString error; // a message when the options make no sense
 
     static CommandLine parse(const QStringList &arguments);

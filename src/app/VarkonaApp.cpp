@@ -110,6 +110,7 @@ bool VarkonaApp::formLoad()
 
     m_session->runLog().setEnabled(RunLog::requested(m_arguments));
     m_session->runLog().write(QStringLiteral("开启VKA，系统文件校验"));
+    m_session->runLog().write(m_folder.describe());
     QFile::remove(m_folder.path(QStringLiteral("/data/TempSave.txt")));
     DataFiles::cfilemk(m_folder.path(QStringLiteral("/data/diyimg/")));
     DataFiles::cfilemk(m_folder.path(QStringLiteral("/data/deck/")));

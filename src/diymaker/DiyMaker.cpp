@@ -54,9 +54,10 @@ DiyMaker::~DiyMaker() = default;
 
 bool DiyMaker::load()
 {
-    // The maker works in the duel program's folder and finds it by name alone.
+    // The maker works in the duel program's folder and finds it by name alone; in a per-user
+    // folder the programs stay where they were installed.
     bool duelProgram = false;
-    const QFileInfoList entries = QDir(m_folder.root()).entryInfoList({ QStringLiteral("Varkona*") }, QDir::Files);
+    const QFileInfoList entries = QDir(m_folder.programs()).entryInfoList({ QStringLiteral("Varkona*") }, QDir::Files);
     for (const QFileInfo &info : entries) {
         if (info.isExecutable() || info.suffix().compare(QStringLiteral("exe"), Qt::CaseInsensitive) == 0)
             duelProgram = true;

@@ -23,6 +23,23 @@ TEST(DiyMakerStartTest, RefusesToRunWithoutTheDuelProgram)
     EXPECT_TRUE(f.start());
 }
 
+TEST(DiyMakerStartTest, InAPerUserFolderFindsTheDuelProgramWhereItIsInstalled)
+{
+    MakerFixture installed;
+    MakerFixture perUser(false);
+    const QString diy = QStringLiteral("data/diycards.dll");
+    perUser.writeDiy({ QStringLiteral("[自制龙]"), DiyRecord::SampleKindLine() });
+
+    DiyMaker maker(ProgramFolder(perUser.dir.path(), installed.dir.path()), perUser.prompts, *perUser.settings);
+    ASSERT_TRUE(maker.load());
+    EXPECT_EQ(maker.List1(), QStringList { QStringLiteral("[自制龙]") });
+    // The cards are the per-user folder's; the installed folder is left alone.
+    EXPECT_FALSE(QFileInfo::exists(installed.path(diy)));
+
+    DiyMaker stray(ProgramFolder(installed.dir.path(), perUser.dir.path()), perUser.prompts, *perUser.settings);
+    EXPECT_FALSE(stray.load());
+}
+
 TEST(DiyMakerStartTest, CreatesTheSampleFileAndPictureFolder)
 {
     MakerFixture f;

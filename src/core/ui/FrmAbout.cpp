@@ -6,9 +6,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-FrmAbout::FrmAbout(const QString &versionText, const QString &dataVersion, QWidget *parent)
+FrmAbout::FrmAbout(const QString &versionText, const QString &dataVersion, const QString &folderText, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_list(new QListWidget(this))
+    , m_folder(new QLabel(folderText, this))
 {
     setObjectName(QStringLiteral("FrmAbout"));
     setWindowTitle(QStringLiteral("关于Varkona"));
@@ -30,6 +31,11 @@ FrmAbout::FrmAbout(const QString &versionText, const QString &dataVersion, QWidg
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addWidget(m_list);
+    m_folder->setObjectName(QStringLiteral("lblFolder"));
+    m_folder->setWordWrap(true);
+    m_folder->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_folder->setVisible(!folderText.isEmpty());
+    layout->addWidget(m_folder);
     layout->addWidget(ok, 0, Qt::AlignRight);
     m_list->setMinimumWidth(m_list->sizeHintForColumn(0) + 40);
     m_list->setFixedHeight(m_list->sizeHintForRow(0) * 3 + 2 * m_list->frameWidth() + 8);

@@ -370,7 +370,7 @@ void frmmain::createMenus()
     QAction *about = help->addAction(QStringLiteral("关于VKA"));
     about->setObjectName(QStringLiteral("mnu_about"));
     connect(about, &QAction::triggered, this, [this] {
-        FrmAbout window(ProgramInfo::VersionText, m_dataVersion, this);
+        FrmAbout window(ProgramInfo::VersionText, m_dataVersion, m_s.folder.describe(), this);
         window.exec();
     });
     // The tutorial entry has no action.
