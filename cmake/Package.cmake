@@ -42,6 +42,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Two-player duel table for the card game T
 set(CPACK_PACKAGE_DESCRIPTION
     "Each player moves their own cards by hand; every move becomes a short Chinese sentence that goes into the duel log and to the opponent. With the card maker VKA_DIY卡片制作工具.")
 set(CPACK_PACKAGING_INSTALL_PREFIX ${VARKONA_PACKAGE_PREFIX})
+set(CPACK_INSTALL_PREFIX ${VARKONA_PACKAGE_PREFIX})
 # The launchers' absolute destinations must land in the package, not on this machine.
 set(CPACK_SET_DESTDIR ON)
 set(CPACK_STRIP_FILES ON)
