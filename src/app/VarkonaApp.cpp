@@ -131,6 +131,7 @@ bool VarkonaApp::formLoad()
     m_welcome = std::make_unique<FormWelcome>([this] { return m_session->loader().SelectedDeckName(); });
     connect(m_welcome.get(), &FormWelcome::trialClicked, this, &VarkonaApp::startTrial);
     connect(m_welcome.get(), &FormWelcome::directLinkClicked, this, &VarkonaApp::startDirectLink);
+    connect(m_welcome.get(), &FormWelcome::deckManagerClicked, this, &VarkonaApp::openDeckManager);
     connect(m_welcome.get(), &FormWelcome::closing, this, &VarkonaApp::closeWelcome);
     if (!m_commandLine.trial && m_commandLine.listenPort == 0 && m_commandLine.connectHost.isEmpty())
         showWelcome();
@@ -220,6 +221,15 @@ void VarkonaApp::startDirectLink()
     setMode(TransportMode::Direct);
     m_welcome->hide();
     m_linkWindow->show();
+}
+
+void VarkonaApp::openDeckManager()
+{
+    m_welcome->hide();
+    m_window->hide();
+    setMode(TransportMode::Trial);
+    // On its own; closing it leads back here.
+    m_session->windows().openers.deckManager([this] { showWelcome(); });
 }
 
 void VarkonaApp::linkFromCommandLine()

@@ -47,6 +47,8 @@ public:
     // The welcome screen's choices and the table's way back.
     void startTrial();
     void startDirectLink();
+    // The deck manager from the welcome screen.
+    void openDeckManager();
     void leaveTable();
     void closeWelcome();
 

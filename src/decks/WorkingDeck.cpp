@@ -22,6 +22,22 @@ WorkingDeck::WorkingDeck(CardDatabase &cards, const ForbiddenList &forbidden)
     , m_forbidden(forbidden)
 { }
 
+WorkingDeck::Contents WorkingDeck::contents() const
+{
+    return Contents { m_main, m_extra, m_side, m_notes, m_diyUseCount, m_failText, m_limitText };
+}
+
+void WorkingDeck::restore(const Contents &contents)
+{
+    m_main = contents.main;
+    m_extra = contents.extra;
+    m_side = contents.side;
+    m_notes = contents.notes;
+    m_diyUseCount = contents.diyUseCount;
+    m_failText = contents.failText;
+    m_limitText = contents.limitText;
+}
+
 void WorkingDeck::ReadDeck(const QString &path)
 {
     readDeckLines(path.isEmpty() ? QStringList() : LineFile::read(path).value_or(QStringList()));

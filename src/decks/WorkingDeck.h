@@ -56,6 +56,18 @@ public:
     const QString &DeckReport() const { return m_report; }
     void setDeckReport(const QString &report) { m_report = report; }
 
+    // What a read left in the deck (all but the report), to put back when a later read is
+    // not kept.
+    struct Contents
+    {
+        tessStack main, extra, side;
+        QList<QPair<QString, QString>> notes;
+        int diyUseCount = 0;
+        QString failText, limitText;
+    };
+    Contents contents() const;
+    void restore(const Contents &contents);
+
 private:
     enum class Section { Main, Side };
 

@@ -1,6 +1,7 @@
 #include "link/DuelSession.h"
 
 #include "core/ForbiddenList.h"
+#include "decks/DeckManager.h"
 #include "decks/SideDeckExchange.h"
 #include "link/LinkWiring.h"
 #include "table/TableDialogs.h"
@@ -43,6 +44,18 @@ DuelSession::DuelSession(
     // frmstack, frmSpecialStack and frmSpecialOut.
     PileViewer::installOpeners(CommandServices { services(), m_ops, dialogs, m_windows, m_random, m_scheduler });
     wireDirectLink(m_out, m_link);
+    m_windows.openers.deckManager = [this](std::function<void()> then) { openDeckManager(std::move(then)); };
+}
+
+void DuelSession::openDeckManager(std::function<void()> then)
+{
+    DeckManagerServices services { m_deck, m_loader, m_settings, m_folder, m_prompts,
+        [this](const QString &title, const QString &filter) { return m_dialogs.openFileName(title, filter); },
+        [this](const QString &title, const QString &filter, const QString &suggested) {
+            return m_dialogs.saveFileName(title, filter, suggested);
+        },
+        [this](const QString &report) { m_dialogs.showDeckError(report); } };
+    m_windows.open(std::make_unique<DeckManager>(std::move(services)), std::move(then));
 }
 
 DuelSession::~DuelSession() = default;

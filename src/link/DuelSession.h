@@ -87,6 +87,8 @@ public:
 
 private:
     QString noteOf(const QString &entry) const;
+    // The deck manager over the table (or on its own, from the welcome screen).
+    void openDeckManager(std::function<void()> then);
 
     ProgramFolder m_folder;
     DuelData m_data;

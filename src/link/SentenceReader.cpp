@@ -392,7 +392,9 @@ Move SentenceReader::parse(const QString &line, const QString &roleMark)
         // The time stamp of a chat link may stand between the word and the empty-extra note.
         move.group = Move::NewDuel;
         move.extraDeckEmpty = k.contains(QStringView(u"[额外卡组为空]"));
-    } else if (k.toLower().contains(QLatin1String("duel")) || k.contains(QStringView(u"读入新卡组"))) {
+    } else if (k.toLower().contains(QLatin1String("duel")) || k.contains(QStringView(u"读入新卡组"))
+        || k.contains(QStringView(u"更换新卡组"))) {
+        // A deck change leaves the sender's table new, as a restart does.
         move.group = Move::Restart;
     } else if (k.contains(QStringView(u"~阶段"))) {
         move.group = Move::Phase;

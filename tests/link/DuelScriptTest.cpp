@@ -2,12 +2,14 @@
 // by a script on the assembled sample installation.
 
 #include "link/DuelScript.h"
+#include "decks/DeckManager.h"
 #include "link/DuelSession.h"
 #include "link/MirrorPromise.h"
 #include "table/windows/TableWindows.h"
 
 #include "InstalledCopy.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -269,6 +271,48 @@ TEST_F(DuelScriptRun, DragsCardsAndPiles)
     EXPECT_TRUE(script->error().contains(QStringLiteral("does nothing"))) << script->error().toStdString();
     EXPECT_FALSE(run({ QStringLiteral("A drag own 8 nowhere 1") }));
     EXPECT_TRUE(script->error().contains(QStringLiteral("no place"))) << script->error().toStdString();
+}
+
+TEST_F(DuelScriptRun, ChangesTheDeckFromTheTable)
+{
+    ASSERT_TRUE(run({ QStringLiteral("seed 7"), QStringLiteral("A deck 烈焰战团"), QStringLiteral("B deck 潮汐秘仪"),
+        QStringLiteral("A press imgfir"), QStringLiteral("B press 后攻"), QStringLiteral("wait"),
+        QStringLiteral("A press 重新选择卡组") }))
+        << script->error().toStdString();
+    auto *manager = qobject_cast<DeckManager *>(script->copy(0).windows().find(QStringLiteral("SelectDeck")));
+    ASSERT_NE(manager, nullptr);
+    int row = 0;
+    for (size_t i = 0; i < manager->decks().size(); ++i)
+        if (manager->decks()[i].name == QStringLiteral("潮汐秘仪"))
+            row = int(i) + 1;
+    ASSERT_GT(row, 0);
+    // A deck text from elsewhere, imported through the file dialog.
+    const QString text = installation.filePath(QStringLiteral("外来卡组.txt"));
+    ASSERT_TRUE(QFile::copy(script->copyFolder(0) + QStringLiteral("/data/deck/晶棘守望.deck"), text));
+
+    ASSERT_TRUE(run({ QStringLiteral("A in SelectDeck select %1").arg(row), QStringLiteral("A answer ") + text,
+        QStringLiteral("A in SelectDeck press 导入"), QStringLiteral("A in SelectDeck press 确定"),
+        QStringLiteral("wait"), QStringLiteral("state") }))
+        << script->error().toStdString();
+    EXPECT_FALSE(script->copy(0).windows().anyOpen());
+    EXPECT_EQ(script->copy(0).loader().SelectedDeckName(), QStringLiteral("外来卡组"));
+    EXPECT_TRUE(QFile::exists(script->copyFolder(0) + QStringLiteral("/data/deck/外来卡组.deck")));
+    const QJsonObject a = lastState().value(QStringLiteral("A")).toObject();
+    EXPECT_TRUE(a.value(QStringLiteral("messages"))
+                    .toArray()
+                    .first()
+                    .toString()
+                    .startsWith(QStringLiteral("导入完成，你的卡组有")));
+    EXPECT_EQ(a.value(QStringLiteral("own")).toObject().value(QStringLiteral("hand")).toArray().size(), 0);
+    const QJsonArray log = lastState().value(QStringLiteral("B")).toObject().value(QStringLiteral("log")).toArray();
+    EXPECT_TRUE(log.last().toString().contains(QStringLiteral("更换新卡组-检查卡组中...")))
+        << log.last().toString().toStdString();
+    // The opponent's picture follows the new table.
+    EXPECT_EQ(MirrorDifferences(script->copy(0).table(), script->copy(1).table()), QStringList());
+
+    // The new deck deals.
+    ASSERT_TRUE(run({ QStringLiteral("A press imgfir"), QStringLiteral("wait") })) << script->error().toStdString();
+    EXPECT_EQ(script->copy(0).table().HandCount(), 5);
 }
 
 TEST_F(DuelScriptRun, StopsAtTheFirstLineItCannotRun)

@@ -12,6 +12,7 @@ TableCommands::TableCommands(CommandServices services, CommandTable &table)
     , m_programs(services)
     , m_tokens(services)
     , m_console(services)
+    , m_deckChange(services)
 {
     m_game.registerIn(table);
     m_field.registerIn(table);
@@ -23,4 +24,5 @@ TableCommands::TableCommands(CommandServices services, CommandTable &table)
     m_programs.registerIn(table);
     m_tokens.registerIn(table);
     m_console.registerIn(table);
+    m_deckChange.registerIn(table);
 }

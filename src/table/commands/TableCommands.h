@@ -3,6 +3,7 @@
 #include "table/commands/ChatCommands.h"
 #include "table/commands/CommandServices.h"
 #include "table/commands/ConsoleCommands.h"
+#include "table/commands/DeckChangeCommands.h"
 #include "table/commands/DropActions.h"
 #include "table/commands/FieldCommands.h"
 #include "table/commands/GameCommands.h"
@@ -29,6 +30,7 @@ public:
     ProgramCommands &programs() { return m_programs; }
     // Drag and drop on the table, built on the field and pile commands.
     DropActions &drops() { return m_drops; }
+    const DeckChangeCommands &deckChange() const { return m_deckChange; }
 
 private:
     GameCommands m_game;
@@ -42,4 +44,5 @@ private:
     ProgramCommands m_programs;
     TokenCommands m_tokens;
     ConsoleCommands m_console;
+    DeckChangeCommands m_deckChange;
 };

@@ -1,7 +1,9 @@
 #include "table/ui/TableWindowHost.h"
 
 #include "core/ui/SkinBackground.h"
+#include "decks/DeckManager.h"
 #include "decks/SideDeckExchange.h"
+#include "decks/ui/SelectDeck.h"
 #include "decks/ui/frmsidedeck.h"
 #include "table/ui/frmSpecialOut.h"
 #include "table/ui/frmSpecialStack.h"
@@ -47,6 +49,8 @@ QDialog *TableWindowHost::widgetFor(TableWindow &window, QWidget *parent)
         return new frmSpecialOut(*w, parent);
     if (auto *w = qobject_cast<SideDeckExchange *>(&window))
         return new frmsidedeck(*w, parent);
+    if (auto *w = qobject_cast<DeckManager *>(&window))
+        return new SelectDeck(*w, parent);
     return nullptr;
 }
 

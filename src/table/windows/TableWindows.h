@@ -29,6 +29,8 @@ struct TableWindowOpeners
     std::function<void()> console;
     // The side-deck window frmsidedeck over the working deck.
     std::function<void()> sideDeck;
+    // The deck manager SelectDeck; then runs once it has closed.
+    std::function<void(std::function<void()> then)> deckManager;
 };
 
 // The table's open secondary windows, topmost last. Every one of them is modal over the
