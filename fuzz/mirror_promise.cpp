@@ -87,7 +87,10 @@ QString inWindow(TableWindow &window, uint8_t choice)
     if (!dialog) {
         // Another window: a row, a control usable now, or the close box.
         const int r = choice % 10;
-        const QStringList controls = window.controls();
+        QStringList controls = window.controls();
+        // The deck manager's export and editor reach outside the copies.
+        for (const char *outside : { "Command2", "OutDeck", "Command5", "EditDeck" })
+            controls.removeAll(QString::fromLatin1(outside));
         if (r < 4 && window.rowCount() > 0) {
             const int row = (choice / 10) % window.rowCount();
             window.select(row);

@@ -2,6 +2,8 @@
 #include "app/CommandLine.h"
 #include "common/GbkCodec.h"
 #include "common/LineFile.h"
+#include "decks/DeckManager.h"
+#include "decks/ui/SelectDeck.h"
 #include "link/DirectLink.h"
 #include "link/ui/FormWelcome.h"
 #include "link/ui/Frmnet.h"
@@ -151,6 +153,31 @@ TEST(VarkonaAppTest, TrialWithADeckDealsAndLeavingReturnsToTheWelcomeScreen)
     EXPECT_TRUE(finished);
     const QStringList ini = LineFile::read(install.path(QStringLiteral("/data/vkaconfig.ini"))).value();
     EXPECT_TRUE(ini.contains(QStringLiteral("DefaultSetName=测试")));
+}
+
+TEST(VarkonaAppTest, TheDeckManagerFromTheWelcomeScreenLeadsBackToIt)
+{
+    AppInstallation install;
+    ScriptedPrompts prompts;
+    VarkonaApp app(install.folder(), prompts, args({}));
+    ASSERT_TRUE(app.start());
+    emit app.welcome().deckManagerClicked();
+    EXPECT_FALSE(app.welcome().isVisible());
+    EXPECT_FALSE(app.window().isVisible());
+    auto *manager = qobject_cast<DeckManager *>(app.session().windows().find(QStringLiteral("SelectDeck")));
+    ASSERT_NE(manager, nullptr);
+    auto *widget = app.window().findChild<SelectDeck *>();
+    ASSERT_NE(widget, nullptr);
+    EXPECT_TRUE(widget->isVisible());
+
+    ASSERT_TRUE(manager->select(0));
+    EXPECT_EQ(app.loader().SelectedDeckName(), QStringLiteral("测试"));
+    widget->findChild<QPushButton *>(QStringLiteral("Command4"))->click();
+    EXPECT_FALSE(app.session().windows().anyOpen());
+    EXPECT_TRUE(app.welcome().isVisible());
+    EXPECT_FALSE(app.window().isVisible());
+    // Nothing was said at a table that is not in use.
+    EXPECT_EQ(app.table().logText(), QString());
 }
 
 TEST(CommandLineTest, Options)

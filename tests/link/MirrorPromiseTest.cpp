@@ -99,7 +99,10 @@ private:
             if (side && !side->List2().isEmpty() && pick(4) == 0)
                 return line(in + QStringLiteral("type List2 ") + QString::number(1 + pick(int(side->List2().size()))));
             const int r = pick(10);
-            const QStringList controls = window.controls();
+            QStringList controls = window.controls();
+            // The deck manager's export and editor reach outside the copy's folder.
+            for (const char *outside : { "Command2", "OutDeck", "Command5", "EditDeck" })
+                controls.removeAll(QString::fromLatin1(outside));
             if (r < 4 && window.rowCount() > 0)
                 return line(in + QStringLiteral("select ") + QString::number(1 + pick(window.rowCount())));
             if (r < 9 && !controls.isEmpty())

@@ -4,6 +4,8 @@
 
 #include "decks/DeckManager.h"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 class DeckChangeCommandsTest : public ::testing::Test
@@ -30,10 +32,10 @@ TEST_F(DeckChangeCommandsTest, ClosingTheManagerSetsUpANewDuelWithTheChosenDeck)
     f.loader.reload(QStringLiteral("甲组"));
     f.ops.reset();
     f.table.piles[TablePiles::OwnGraveyard].PushData(TableFixture::Monster);
-    f.table.ownLifePoints = 1000;
+    f.table.ownLifePoints = QStringLiteral("1000");
 
     ASSERT_TRUE(f.press(QStringLiteral("重新选择卡组")));
-    EXPECT_EQ(f.sent, QStringList({ QStringLiteral("●→开启更换卡组") }));
+    EXPECT_EQ(f.sent, QStringList({ QStringLiteral("[1] ●→开启更换卡组") }));
     auto *manager = qobject_cast<DeckManager *>(f.windows.find(QStringLiteral("SelectDeck")));
     ASSERT_NE(manager, nullptr);
     EXPECT_TRUE(f.commands.deckChange().deckChange());
@@ -48,7 +50,8 @@ TEST_F(DeckChangeCommandsTest, ClosingTheManagerSetsUpANewDuelWithTheChosenDeck)
     ASSERT_TRUE(manager->press(QStringLiteral("确定")));
     EXPECT_FALSE(f.windows.anyOpen());
     EXPECT_FALSE(f.commands.deckChange().deckChange());
-    EXPECT_EQ(f.sent.last(), QStringLiteral("●→更换新卡组-检查卡组中..."));
+    // The new duel numbers its sentences from 1 again.
+    EXPECT_EQ(f.sent.last(), QStringLiteral("[1] ●→更换新卡组-检查卡组中..."));
     EXPECT_EQ(f.table.piles[TablePiles::OwnGraveyard].Count(), 0);
     EXPECT_EQ(f.table.ownLifePoints, TableModel::StartLifePoints);
     EXPECT_EQ(f.table.piles[TablePiles::OwnDeck].Count(), 45);

@@ -321,12 +321,14 @@ TEST(TableMenusTest, WindowsOfLaterWorkAreDisabledEntries)
                 game << (entry->isSeparator() ? QStringLiteral("---") : entry->text());
         }
     }
-    for (const char16_t *caption :
-        { u"重新选择卡组", u"读取战局", u"储存战局", u"保存战报", u"内置卡查", u"记事本", u"使用教程" })
+    for (const char16_t *caption : { u"读取战局", u"储存战局", u"保存战报", u"内置卡查", u"记事本", u"使用教程" })
         EXPECT_TRUE(disabled.contains(QString::fromUtf16(caption))) << QString::fromUtf16(caption).toStdString();
     EXPECT_EQ(game.first(), QStringLiteral("重新开局"));
     EXPECT_EQ(game.last(), QStringLiteral("返回欢迎界面"));
     EXPECT_LT(game.indexOf(QStringLiteral("重新连接")), game.indexOf(QStringLiteral("读取战局")));
+    // The deck manager's entry is the command's own, in its place after the restart.
+    EXPECT_EQ(game.indexOf(QStringLiteral("重新选择卡组")), 1);
+    EXPECT_NE(window.findChild<QAction *>(QStringLiteral("重新选择卡组")), nullptr);
     EXPECT_LT(game.indexOf(QStringLiteral("保存战报")), game.indexOf(QStringLiteral("先攻(一次性)")));
     EXPECT_LT(game.indexOf(QStringLiteral("后攻(一次性)")), game.indexOf(QStringLiteral("己方场地信息统计")));
 }
