@@ -180,8 +180,12 @@ TEST_F(SelectDeckTest, NothingOverlapsFromTheStartSizeDownToTheSmallest)
         // The three buttons keep their distance from the right edge.
         EXPECT_EQ(widget->width() - button("Command4")->geometry().left(), Twips::toPixels(1125));
     }
-    if (!qEnvironmentVariableIsEmpty("VARKONA_SELECTDECK_PNG"))
+    // For a look at the window: VARKONA_SELECTDECK_PNG=FILE.
+    if (!qEnvironmentVariableIsEmpty("VARKONA_SELECTDECK_PNG")) {
+        widget->resize(Twips::size(SelectDeck::StartWidth, SelectDeck::StartHeight));
+        manager->select(0);
         widget->grab().save(qEnvironmentVariable("VARKONA_SELECTDECK_PNG"));
+    }
 }
 
 } // namespace

@@ -386,7 +386,8 @@ TEST(SentenceReaderTest, NewDuelOfTheOpponent)
 
 TEST(SentenceReaderTest, RestartAndNewDeckResetTheOpponentsHalf)
 {
-    for (const QString &sentence : { QStringLiteral("2009年3月1日禁卡表 DUEL!!"), QStringLiteral("读入新卡组") }) {
+    for (const QString &sentence : { QStringLiteral("2009年3月1日禁卡表 DUEL!!"), QStringLiteral("读入新卡组"),
+             QStringLiteral("更换新卡组-检查卡组中...") }) {
         DuelFixture d;
         d.giveHand(3);
         d.place(9, M);

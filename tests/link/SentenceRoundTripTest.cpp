@@ -212,6 +212,8 @@ TEST(SentenceRoundTripTest, EverySentenceACommandSendsReadsBackAsItsMove)
             { .group = Move::NewDuel, .card = QStringLiteral("开始吧"), .extraDeckEmpty = true } },
         { "restart", history(11, 0, 0, 0, QString()), { .group = Move::Restart } },
         { "new deck", say(QStringLiteral("读入新卡组")), { .group = Move::Restart } },
+        { "deck changed", say(QStringLiteral("更换新卡组-检查卡组中...")), { .group = Move::Restart } },
+        { "deck change opened", say(QStringLiteral("开启更换卡组")), {} },
         { "draw phase", say(QStringLiteral("抽卡`阶段")), { .group = Move::Phase, .panel = 5 } },
         { "main phase 2", say(QStringLiteral("主`阶段2")), { .group = Move::Phase, .panel = 10 } },
         { "end phase", say(QStringLiteral("结束`阶段")), { .group = Move::Phase, .panel = 11 } },
