@@ -184,6 +184,28 @@ void ProfileIni::set(const QString &rawSection, const QString &rawKey, const QSt
     m_lines.insert(insertAt, parse(gbk::encode(key) + '=' + encodedValue));
 }
 
+QStringList ProfileIni::keys(const QString &section) const
+{
+    QStringList names;
+    const qsizetype sectionLine = findSection(section);
+    if (sectionLine < 0)
+        return names;
+    const qsizetype end = sectionEnd(sectionLine);
+    for (qsizetype i = sectionLine + 1; i < end; ++i) {
+        if (m_lines.at(i).kind == Line::Key)
+            names.append(m_lines.at(i).name);
+    }
+    return names;
+}
+
+void ProfileIni::remove(const QString &section, const QString &key)
+{
+    const qsizetype sectionLine = findSection(section);
+    const qsizetype keyLine = sectionLine < 0 ? -1 : findKey(sectionLine, key);
+    if (keyLine >= 0)
+        m_lines.removeAt(keyLine);
+}
+
 bool ProfileIni::save(QString *error) const
 {
     QByteArray bytes;

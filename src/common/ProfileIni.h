@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // An INI file read and written the way Windows' profile-string functions do it: GBK bytes,
 // CR LF lines, "[section]" and "key=value" matched ignoring case, blanks around names and
@@ -26,6 +27,12 @@ public:
     // A line break (CR LF or LF) in the section, key or value is written as one blank, so
     // that nothing written can add lines of its own.
     void set(const QString &section, const QString &key, const QString &value);
+
+    // The names of the section's keys, in file order; empty when there is no such section.
+    QStringList keys(const QString &section) const;
+
+    // Removes the key's line; nothing when it is not there. Memory only until save().
+    void remove(const QString &section, const QString &key);
 
     // Writes the whole file atomically. On failure returns false and sets *error.
     bool save(QString *error = nullptr) const;

@@ -20,6 +20,7 @@ const QString OlderSettingsFile = QStringLiteral("\\VKQ.vkqset");
 const QString DuelMsg = QStringLiteral("DuelMsg");
 const QString CheckValue = QStringLiteral("CheckValue");
 const QString Config = QStringLiteral("Config");
+const QString Shortcuts = QStringLiteral("Shortcuts");
 
 // The older file: lines 1 to 11 hold the phrases, lines 12 to 32 the switches.
 constexpr int OlderPhraseLines = Settings::PhraseCount;
@@ -132,6 +133,9 @@ void readSettingsFile(Settings &settings, const ProfileIni &ini, PictureFolderLi
     resolveCardImagePath(settings, library);
     library.GetDIYCardImgDir();
     settings.DeckSavePath = ini.read(Config, QStringLiteral("DeckSavePath"));
+    settings.shortcuts.clear();
+    for (const QString &name : ini.keys(Shortcuts))
+        settings.shortcuts.insert(name, ini.read(Shortcuts, name));
 }
 
 } // namespace
@@ -169,6 +173,13 @@ bool SaveSettings(const Settings &settings, const ProgramFolder &folder, QString
     ini.set(Config, QStringLiteral("CardImagePath"), settings.CardImagePath);
     ini.set(Config, QStringLiteral("DeckSavePath"), settings.DeckSavePath);
     ini.set(Config, QStringLiteral("CardTipTime"), QString::number(settings.CardTipTime));
+    // Only the changes are kept: a key put back to its default leaves the file.
+    for (const QString &name : ini.keys(Shortcuts)) {
+        if (!settings.shortcuts.contains(name))
+            ini.remove(Shortcuts, name);
+    }
+    for (auto it = settings.shortcuts.begin(); it != settings.shortcuts.end(); ++it)
+        ini.set(Shortcuts, it.key(), it.value());
     return ini.save(error);
 }
 
@@ -193,6 +204,8 @@ void ApplySettings(Settings &settings, const ProgramFolder &folder, SettingsView
     settings.DeckSavePath = DeckFolder(folder);
     for (int n = Settings::FirstDuelPhrase; n < Settings::PhraseCount; ++n)
         settings.phrases[n] = CleanPhrase(settings.phrases[n]);
-    if (view)
+    if (view) {
         view->setInfoPanelFloating(settings.switchOn(Settings::FloatingInfoPanel));
+        view->setShortcuts(settings.shortcuts);
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -58,6 +59,9 @@ struct Settings
     QString CardImagePath; // with "/" separators, whatever the file held
     QString DeckSavePath;
     int CardTipTime = 0;
+    // The player's changes to the table's shortcut keys (ShortcutBindings::stored), kept in a
+    // section of their own that older copies never read.
+    QMap<QString, QString> shortcuts;
 
     bool switchOn(int index) const { return index >= 0 && index < SwitchStorage && switches[index] == 1; }
 };

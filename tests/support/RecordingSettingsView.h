@@ -13,8 +13,10 @@ public:
     void UpMenu(const QStringList &customPhrases) override { menus.append(customPhrases); }
     void setInfoPanelFloating(bool floating) override { infoPanelFloating = floating; }
     void setStatusBarHidden(bool hidden) override { statusBarHidden = hidden; }
+    void setShortcuts(const QMap<QString, QString> &stored) override { shortcuts = stored; }
 
     QList<QStringList> menus; // every phrase menu built, in order
     std::optional<bool> infoPanelFloating;
     std::optional<bool> statusBarHidden;
+    std::optional<QMap<QString, QString>> shortcuts;
 };

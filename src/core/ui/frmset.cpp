@@ -3,6 +3,7 @@
 #include "common/Twips.h"
 #include "core/Prompts.h"
 #include "core/SettingsView.h"
+#include "core/ui/ShortcutPage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -133,6 +134,19 @@ QWidget *frmset::createOptionsPage()
     return page;
 }
 
+void frmset::addShortcutPage(const ShortcutBindings &bindings)
+{
+    if (m_shortcutPage)
+        return;
+    m_shortcutPage = new ShortcutPage(bindings, m_prompts, this);
+    m_pages->addWidget(m_shortcutPage);
+    auto *menu = qobject_cast<QMenuBar *>(layout()->menuBar());
+    m_shortcutsPage = menu->addAction(QStringLiteral("快捷键"));
+    connect(m_shortcutsPage, &QAction::triggered, this, [this] { m_pages->setCurrentWidget(m_shortcutPage); });
+    // A list of every command needs more room than the phrases.
+    setFixedSize(Twips::size(7200, 6000));
+}
+
 QLineEdit *frmset::phraseBox(int index) const
 {
     return m_phraseBoxes.at(index - Settings::FirstDuelPhrase);
@@ -166,6 +180,8 @@ void frmset::writeBack()
         m_settings.switches[n] = m_setcheck[n]->isChecked() ? 1 : 0;
     if (m_view)
         m_view->setStatusBarHidden(m_settings.switchOn(Settings::HideStatusBar));
+    if (m_shortcutPage)
+        m_settings.shortcuts = m_shortcutPage->bindings().stored();
     m_settings.customPhrases.clear();
     for (int row = 0; row < m_phraseList->count(); ++row)
         m_settings.customPhrases.append(m_phraseList->item(row)->text());

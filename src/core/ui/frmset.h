@@ -15,6 +15,8 @@ class QListWidget;
 class QPushButton;
 class QStackedWidget;
 class SettingsView;
+class ShortcutBindings;
+class ShortcutPage;
 
 // "设置": the duel phrases and the custom phrase list on one page, the option switches on
 // the other. Closing hands everything back to the settings and applies them; saving the
@@ -38,6 +40,12 @@ public:
     QAction *phrasesPageAction() const { return m_phrasesPage; }
     QAction *optionsPageAction() const { return m_optionsPage; }
     QStackedWidget *pages() const { return m_pages; }
+
+    // The page of the table's shortcut keys ("快捷键"), for a window opened at the table; the
+    // keys it ends with go back to the settings when the window closes.
+    void addShortcutPage(const ShortcutBindings &bindings);
+    ShortcutPage *shortcutPage() const { return m_shortcutPage; }
+    QAction *shortcutPageAction() const { return m_shortcutsPage; }
 
     void done(int result) override;
 
@@ -66,4 +74,6 @@ private:
     QAction *m_phrasesPage = nullptr;
     QAction *m_optionsPage = nullptr;
     QStackedWidget *m_pages = nullptr;
+    ShortcutPage *m_shortcutPage = nullptr;
+    QAction *m_shortcutsPage = nullptr;
 };

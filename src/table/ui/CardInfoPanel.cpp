@@ -1,6 +1,7 @@
 #include "table/ui/CardInfoPanel.h"
 
 #include "common/Twips.h"
+#include "table/ui/TableScaling.h"
 #include "core/ui/CardFaces.h"
 
 #include <QEvent>
@@ -22,13 +23,13 @@ CardInfoPanel::CardInfoPanel(QWidget *parent)
     resize(Twips::size(4335, 3100));
 
     m_cardpicture->setObjectName(QStringLiteral("cardpicture"));
-    m_cardpicture->setGeometry(Twips::rect(0, 0, 2130, 3090));
+    TableScaling::place(m_cardpicture, QRect(0, 0, 2130, 3090));
     m_cardpicture->setScaledContents(true);
     m_cardpicture->setMouseTracking(true);
     m_cardpicture->installEventFilter(this);
 
     m_TXT_cardeffect->setObjectName(QStringLiteral("TXT_cardeffect"));
-    m_TXT_cardeffect->setGeometry(Twips::rect(2135, 0, 2220, 3090));
+    TableScaling::place(m_TXT_cardeffect, QRect(2135, 0, 2220, 3090));
     m_TXT_cardeffect->setReadOnly(true);
     m_TXT_cardeffect->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_TXT_cardeffect->setStyleSheet(
@@ -37,13 +38,13 @@ CardInfoPanel::CardInfoPanel(QWidget *parent)
     m_lb_cardtag->setObjectName(QStringLiteral("lb_cardtag"));
     m_lb_cardtag->move(0, 0);
     m_lb_cardtag->setStyleSheet(QStringLiteral("QLabel { color: black; background: rgb(255, 255, 192); }"));
-    m_lb_cardtag->setMaximumWidth(Twips::toPixels(2130));
+    m_lb_cardtag->setMaximumWidth(m_cardpicture->width());
     m_lb_cardtag->hide();
 
     // The search box belongs to the panel but is never shown.
-    m_search->setGeometry(Twips::rect(0, 2790, 1700, 300));
+    TableScaling::place(m_search, QRect(0, 2790, 1700, 300));
     m_search->hide();
-    m_searchButton->setGeometry(Twips::rect(1700, 2790, 430, 300));
+    TableScaling::place(m_searchButton, QRect(1700, 2790, 430, 300));
     m_searchButton->hide();
 }
 
@@ -83,4 +84,12 @@ bool CardInfoPanel::eventFilter(QObject *watched, QEvent *event)
 void CardInfoPanel::mouseMoveEvent(QMouseEvent *)
 {
     emit hovered();
+}
+
+void CardInfoPanel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The note stays within the picture at any scale of the table.
+    m_lb_cardtag->setMaximumWidth(m_cardpicture->width());
+    m_lb_cardtag->adjustSize();
 }

@@ -35,6 +35,16 @@ QAction *MenuBuilder::action(const QString &name)
     return entry;
 }
 
+void MenuBuilder::setShortcut(const QString &name, const QKeySequence &key)
+{
+    QAction *entry = key.isEmpty() ? m_actions.value(name) : action(name);
+    if (!entry || entry->shortcut() == key)
+        return;
+    entry->setShortcut(key);
+    if (!key.isEmpty() && !m_window->actions().contains(entry))
+        m_window->addAction(entry);
+}
+
 void MenuBuilder::fill(QMenu *menu, const QString &path)
 {
     const QString below = path + QLatin1Char('/');

@@ -7,6 +7,7 @@
 
 class CommandTable;
 class QAction;
+class QKeySequence;
 class QMenu;
 class QWidget;
 
@@ -31,6 +32,8 @@ public:
     QStringList menuBarPaths() const;
     // The command's action (created on first use); nullptr for an unknown command.
     QAction *action(const QString &name);
+    // Binds the command's action to the key, window-wide; an empty key takes it away.
+    void setShortcut(const QString &name, const QKeySequence &key);
     // Enabled state and check marks of the menu's entries, as the commands say now.
     void refresh(QMenu *menu) const;
 

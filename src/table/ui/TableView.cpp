@@ -7,6 +7,7 @@
 #include "table/FloatingCardInfo.h"
 #include "table/TableGeometry.h"
 #include "table/ui/Card_Box.h"
+#include "table/ui/TableScaling.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -15,14 +16,10 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRandomGenerator>
 
 namespace {
-
-QRect pixels(const QRect &twips)
-{
-    return Twips::rect(twips.left(), twips.top(), twips.width(), twips.height());
-}
 
 const QString DragFormat = QStringLiteral("application/x-varkona-table-drag");
 
@@ -32,7 +29,7 @@ const QString CounterStyle = QStringLiteral(
 template <typename W> W *placed(W *widget, const QString &name, int left, int top, int width, int height)
 {
     widget->setObjectName(name);
-    widget->setGeometry(Twips::rect(left, top, width, height));
+    TableScaling::place(widget, QRect(left, top, width, height));
     return widget;
 }
 
@@ -45,7 +42,9 @@ TableView::TableView(TableServices services, TableOperations &ops, FloatingCardI
     , m_floating(floating)
 {
     setObjectName(QStringLiteral("table"));
-    setFixedSize(Twips::size(TableGeometry::WindowWidth, TableGeometry::WindowHeight));
+    TableScaling::makeTable(this);
+    // Any size: the table scales to it, keeping its proportions.
+    setMinimumSize(sizeHint() / 2);
     setMouseTracking(true);
     installEventFilter(this);
     setAcceptDrops(true);
@@ -109,17 +108,61 @@ void TableView::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
+QSize TableView::sizeHint() const
+{
+    return Twips::size(TableGeometry::WindowWidth, TableGeometry::WindowHeight);
+}
+
 void TableView::setBackground()
 {
-    const QPixmap table = skinPicture(QStringLiteral("frmmain"), QStringLiteral(":/table/images/table.png"));
+    if (m_tablePicture.isNull())
+        m_tablePicture = skinPicture(QStringLiteral("frmmain"), QStringLiteral(":/table/images/table.png"));
+    // Drawn once per size and screen, at the screen's pixels; beside the table's area, black.
+    const qreal ratio = devicePixelRatioF();
+    QPixmap background(size() * ratio);
+    background.setDevicePixelRatio(ratio);
+    background.fill(Qt::black);
+    {
+        QPainter painter(&background);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QRect area = TableScaling::scaleOf(this).rect(
+            QRect(0, 0, TableGeometry::WindowWidth, TableGeometry::WindowHeight));
+        painter.drawPixmap(area, m_tablePicture.scaled(
+                                     area.size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    m_backgroundKey = { size(), ratio };
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::black);
-    const qreal ratio = devicePixelRatioF();
-    QPixmap background = table.scaled(size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    background.setDevicePixelRatio(ratio);
     colours.setBrush(QPalette::Window, background);
     setPalette(colours);
     setAutoFillBackground(true);
+}
+
+void TableView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const Twips::Scale scale
+        = Twips::Scale::fit(size(), QSize(TableGeometry::WindowWidth, TableGeometry::WindowHeight));
+    const Twips::Scale held = TableScaling::scaleOf(this);
+    if (scale.factor != held.factor || scale.origin != held.origin) {
+        TableScaling::setScale(this, scale);
+        // Drawn card faces on the piles were drawn for the former size.
+        for (TableModel::PileImage &shown : m_shownPiles)
+            shown.card = -1;
+        m_dropOutline->hide();
+        refresh();
+        emit rescaled();
+    }
+    if (m_backgroundSet)
+        setBackground();
+}
+
+void TableView::paintEvent(QPaintEvent *event)
+{
+    // Moved to a screen of another scale factor: the background follows its pixels.
+    if (m_backgroundSet && m_backgroundKey != std::pair(size(), devicePixelRatioF()))
+        setBackground();
+    QWidget::paintEvent(event);
 }
 
 Card_Box *TableView::createSlot(bool own, int index)
@@ -176,7 +219,7 @@ void TableView::createPiles()
             continue;
         auto *image = new QLabel(this);
         image->setObjectName(QStringLiteral("imgStack%1").arg(pile));
-        image->setGeometry(pixels(TableGeometry::pileImage(pile)));
+        TableScaling::place(image, TableGeometry::pileImage(pile));
         image->setScaledContents(true);
         image->setToolTip(pile == TablePiles::OwnDeck ? QStringLiteral("双击抽卡") : QStringLiteral("双击查看"));
         image->setMouseTracking(true);
@@ -187,7 +230,7 @@ void TableView::createPiles()
     // Lies over the deck while it is turned over; clicks fall through to the deck.
     m_LBstack = new QLabel(QStringLiteral("已翻转"), this);
     m_LBstack->setObjectName(QStringLiteral("LBstack"));
-    m_LBstack->setGeometry(pixels(TableGeometry::pileImage(TablePiles::OwnDeck)));
+    TableScaling::place(m_LBstack, TableGeometry::pileImage(TablePiles::OwnDeck));
     m_LBstack->setAlignment(Qt::AlignCenter);
     m_LBstack->setStyleSheet(
         QStringLiteral("QLabel { color: yellow; background: rgba(0, 0, 0, 120); font-weight: bold; }"));
@@ -204,9 +247,9 @@ void TableView::createCounters()
         counter->setAlignment(Qt::AlignCenter);
         counter->setStyleSheet(CounterStyle);
         QFont font = counter->font();
-        font.setPixelSize(11);
         font.setBold(true);
         counter->setFont(font);
+        TableScaling::setFontPixels(counter, 11);
         counter->setAcceptDrops(false);
         counter->hide();
         m_TXT_counter[box] = counter;
@@ -243,7 +286,7 @@ bool TableView::eventFilter(QObject *watched, QEvent *event)
     if (watched == this || watched == m_Image1) {
         if (type == QEvent::MouseMove) {
             const QPoint at = static_cast<QWidget *>(watched)->mapTo(this, mouse->position().toPoint());
-            m_floating.overTable({ Twips::toTwips(at.x()), Twips::toTwips(at.y()) });
+            m_floating.overTable(TableScaling::scaleOf(this).twipsAt(at));
         }
         return false;
     }
@@ -296,7 +339,7 @@ void TableView::showSlot(Card_Box *box, const CardSlot &slot, const QRect &twips
     // A card's picture only changes with its number; looking it up touches the disk.
     const QString picture = slot.id == box->state().id ? box->picture() : m_ops.picturePath(slot.id);
     box->setState(slot, picture);
-    box->setGeometry(pixels(twips));
+    TableScaling::place(box, twips);
     box->setVisible(slot.visible);
 }
 
@@ -366,7 +409,7 @@ void TableView::refreshCounters()
         QLineEdit *counter = m_TXT_counter[box];
         if (counter->text() != t.counters[box])
             counter->setText(t.counters[box]);
-        counter->setGeometry(pixels(TableGeometry::counterBox(box, slotRect)));
+        TableScaling::place(counter, TableGeometry::counterBox(box, slotRect));
         // A box shows once used, and never with "0" in it (an emptied zone resets its counter).
         counter->setVisible(t.counterShown[box] && t.counters[box] != QLatin1String("0"));
     }
@@ -384,7 +427,7 @@ void TableView::refreshSelection()
             : TableGeometry::handSlot(t.SelectedSlot - TableModel::FieldSlots + 1, t.HandOffset);
     else if (t.CurrentArea == TableModel::OpponentSlotArea && t.hasOpponentSlot(t.SelectedSlot))
         target = TableGeometry::opponentSlot(t.SelectedSlot, t.opponent(t.SelectedSlot).Statue);
-    m_shpOChosen->setGeometry(pixels(target));
+    TableScaling::place(m_shpOChosen, target);
     m_shpOChosen->setVisible(!target.isEmpty());
 }
 
@@ -426,7 +469,7 @@ DropTarget TableView::dropTargetAt(const QPoint &at) const
         if (!tableItem)
             return {};
     }
-    return m_drops->targetAt({ Twips::toTwips(at.x()), Twips::toTwips(at.y()) });
+    return m_drops->targetAt(TableScaling::scaleOf(this).twipsAt(at));
 }
 
 void TableView::startDrag(const DragSource &source, const QPixmap &picture, const QPoint &hotSpot)
@@ -506,7 +549,7 @@ void TableView::overTable(QDropEvent *event, bool drop)
         return;
     }
     // A little larger than the place, so it shows around the card being dragged over it.
-    m_dropOutline->setGeometry(pixels(preview.area).adjusted(-4, -4, 4, 4));
+    m_dropOutline->setGeometry(TableScaling::scaleOf(this).rect(preview.area).adjusted(-4, -4, 4, 4));
     m_dropOutline->show();
     m_dropOutline->raise();
     event->acceptProposedAction();

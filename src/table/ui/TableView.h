@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 class Card_Box;
@@ -42,6 +43,9 @@ public:
     // The skin's pictures the window's own widgets share.
     QPixmap skinPicture(const QString &name, const QString &builtIn) const;
 
+    // The table at its plain scale; it takes any size, scaling to it.
+    QSize sizeHint() const override;
+
     // Redraws everything from the model.
     void refresh();
 
@@ -64,10 +68,14 @@ signals:
     // Left or right button pressed on a pile image.
     void pilePressed(int pile, Qt::MouseButton button, const QPoint &globalPos);
     void pileDoubleClicked(int pile);
+    // The table took a new scale; everything placed through TableScaling is in place again.
+    void rescaled();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
@@ -97,6 +105,8 @@ private:
     FloatingCardInfo &m_floating;
     FieldBackground m_fieldBackground;
     bool m_backgroundSet = false;
+    QPixmap m_tablePicture;
+    std::pair<QSize, qreal> m_backgroundKey; // the size and pixel ratio the background was drawn for
 
     QPixmap m_cardBack;
     QPixmap m_deckStack;

@@ -18,6 +18,7 @@
 #include "table/ui/Card_Box.h"
 #include "table/ui/LogBox.h"
 #include "table/ui/MenuBuilder.h"
+#include "table/ui/TableScaling.h"
 #include "table/ui/TableStatusBar.h"
 
 #include <QAction>
@@ -65,7 +66,7 @@ const QString ButtonStyle = QStringLiteral(
 template <typename W> W *placed(W *widget, const QString &name, int left, int top, int width, int height)
 {
     widget->setObjectName(name);
-    widget->setGeometry(Twips::rect(left, top, width, height));
+    TableScaling::place(widget, QRect(left, top, width, height));
     return widget;
 }
 
@@ -92,7 +93,7 @@ frmmain::frmmain(TableServices services, TableOperations &ops, const CommandTabl
     setObjectName(QStringLiteral("frmmain"));
     setWindowTitle(QStringLiteral("TessaraVarkona Version ") + ProgramInfo::VersionText + QLatin1Char(' '));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-        | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+        | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
 
     m_view = new TableView(services, ops, *m_floating, this);
     setCentralWidget(m_view);
@@ -117,13 +118,14 @@ frmmain::frmmain(TableServices services, TableOperations &ops, const CommandTabl
     UpMenu(m_s.settings.customPhrases);
     setInfoPanelFloating(m_s.settings.switchOn(Settings::FloatingInfoPanel));
     setStatusBarHidden(m_s.settings.switchOn(Settings::HideStatusBar));
+    setShortcuts(m_s.settings.shortcuts);
     // A delay of 0 (no settings file yet) would keep the panel from ever showing.
     m_floating->setDelay(qMax(m_s.settings.CardTipTime, Settings::MinCardTipTime));
     refresh();
     refreshLog();
 
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    adjustSize();
+    // The table at its plain scale to begin with; the player may resize or maximise it.
+    resize(sizeHint());
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -178,7 +180,12 @@ void frmmain::createControls()
     QWidget *table = m_view;
     m_TXT_info = placed(new LogBox(table), QStringLiteral("TXT_info"), LogLeft, LogTop, LogWidth, LogHeight);
     m_TXT_info->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_TXT_info->setTopStrip(Twips::toPixels(ClearTop + ClearHeight - LogTop) + 2);
+    const auto placeTopStrip = [this] {
+        m_TXT_info->setTopStrip(TableScaling::scaleOf(m_view).toPixels(ClearTop + ClearHeight - LogTop) + 2);
+    };
+    placeTopStrip();
+    connect(m_view, &TableView::rescaled, this, placeTopStrip);
+    connect(m_view, &TableView::rescaled, this, &frmmain::placeInfoPanel);
 
     m_txtLPControl = placed(new QPlainTextEdit(table), QStringLiteral("txtLPControl"), 10890, 7755, 4365, 1095);
     m_txtLPControl->setToolTip(QStringLiteral("聊天,调整生命在此处,按Enter发送,按Ctrl+Enter换行"));
@@ -244,14 +251,13 @@ void frmmain::createControls()
 
     // Left of the first hand card, which starts 930 twips in and reaches below this line.
     m_NetWrok = placed(new QLabel(table), QStringLiteral("NetWrok"), 0, 9000, 915, 195);
-    QFont small = m_NetWrok->font();
-    small.setPixelSize(10);
-    m_NetWrok->setFont(small);
+    TableScaling::setFontPixels(m_NetWrok, 10);
     m_NetWrok->setStyleSheet(QStringLiteral("QLabel { color: rgb(200, 200, 200); }"));
 
     m_TXT_TP = new TableStatusBar(table);
-    m_TXT_TP->setGeometry(Twips::rect(
-        0, TableGeometry::WindowHeight - TableStatusBar::Height, TableGeometry::WindowWidth, TableStatusBar::Height));
+    TableScaling::place(m_TXT_TP,
+        QRect(0, TableGeometry::WindowHeight - TableStatusBar::Height, TableGeometry::WindowWidth,
+            TableStatusBar::Height));
     connect(m_TXT_TP, &TableStatusBar::panelClicked, this, [this](int panel) {
         const QString menu = PopupChooser::forStatusPanel(panel);
         if (!menu.isEmpty())
@@ -356,6 +362,7 @@ void frmmain::createMenus()
     options->setObjectName(QStringLiteral("mnu_options"));
     connect(options, &QAction::triggered, this, [this] {
         frmset window(m_s.settings, m_s.folder, m_s.prompts, this, this);
+        window.addShortcutPage(shortcutBindings(m_s.settings.shortcuts));
         window.exec();
     });
     QAction *skins = settings->addAction(QStringLiteral("更换皮肤"));
@@ -426,8 +433,25 @@ void frmmain::setInfoPanelFloating(bool floating)
     m_infoFloating = floating;
     m_floating->setEnabled(floating);
     const int logHeight = floating ? LogHeight : LogHeight - FloatingCardInfo::PanelHeight - InfoGap;
-    m_TXT_info->setGeometry(Twips::rect(LogLeft, LogTop, LogWidth, logHeight));
+    TableScaling::place(m_TXT_info, QRect(LogLeft, LogTop, LogWidth, logHeight));
     placeInfoPanel();
+}
+
+ShortcutBindings frmmain::shortcutBindings(const QMap<QString, QString> &stored) const
+{
+    ShortcutBindings bindings;
+    for (int i = 0; i < RecentDecks::Capacity; ++i)
+        bindings.reserve(m_mnu_hd[i]->shortcut(), QStringLiteral("历史卡组"));
+    for (const TableCommand &command : m_commands.all())
+        bindings.add(command.name, command.caption, command.shortcut);
+    bindings.load(stored);
+    return bindings;
+}
+
+void frmmain::setShortcuts(const QMap<QString, QString> &stored)
+{
+    for (const ShortcutBindings::Command &command : shortcutBindings(stored).all())
+        m_menus->setShortcut(command.name, command.key);
 }
 
 void frmmain::setStatusBarHidden(bool hidden)
@@ -440,11 +464,14 @@ void frmmain::placeInfoPanel()
 {
     if (m_infoFloating) {
         const QPoint at = m_floating->panelPosition();
-        m_infoPanel->move(Twips::point(at.x(), at.y()));
+        TableScaling::place(
+            m_infoPanel, QRect(at, QSize(FloatingCardInfo::PanelWidth, FloatingCardInfo::PanelHeight)));
         m_infoPanel->setVisible(m_floating->panelShown());
     } else {
         // Fixed below the log, its bottom where the log's full height ends.
-        m_infoPanel->move(Twips::point(LogLeft, LogTop + LogHeight - FloatingCardInfo::PanelHeight));
+        TableScaling::place(m_infoPanel,
+            QRect(LogLeft, LogTop + LogHeight - FloatingCardInfo::PanelHeight, FloatingCardInfo::PanelWidth,
+                FloatingCardInfo::PanelHeight));
         m_infoPanel->show();
     }
     m_infoPanel->raise();

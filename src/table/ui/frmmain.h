@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/SettingsView.h"
+#include "core/ShortcutBindings.h"
 #include "table/TableModel.h"
 #include "table/TableOperations.h"
 #include "table/ui/TableView.h"
@@ -42,6 +43,10 @@ public:
     void UpMenu(const QStringList &customPhrases) override;
     void setInfoPanelFloating(bool floating) override;
     void setStatusBarHidden(bool hidden) override;
+    void setShortcuts(const QMap<QString, QString> &stored) override;
+    // Every command with its default key and the player's changes over it; the window's own
+    // keys are taken.
+    ShortcutBindings shortcutBindings(const QMap<QString, QString> &stored) const;
 
     TableView *view() const { return m_view; }
     MenuBuilder &menus() const { return *m_menus; }
