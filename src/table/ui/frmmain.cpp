@@ -450,7 +450,8 @@ ShortcutBindings frmmain::shortcutBindings(const QMap<QString, QString> &stored)
 
 void frmmain::setShortcuts(const QMap<QString, QString> &stored)
 {
-    for (const ShortcutBindings::Command &command : shortcutBindings(stored).all())
+    const ShortcutBindings bindings = shortcutBindings(stored);
+    for (const ShortcutBindings::Command &command : bindings.all())
         m_menus->setShortcut(command.name, command.key);
 }
 
