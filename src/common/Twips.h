@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QPoint>
-#include <QtGlobal>
 #include <QRect>
 #include <QSize>
+#include <QtGlobal>
 
 // Window geometry is given in twips; 15 twips make one device-independent pixel at 96 DPI
 // (Qt scales device-independent pixels to the screen).

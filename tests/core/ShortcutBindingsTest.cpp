@@ -82,8 +82,8 @@ TEST(ShortcutBindingsTest, StoresOnlyChangesAndRestoresTheDefaults)
     EXPECT_TRUE(bindings.bind(QStringLiteral("imgfir"), keys("Ctrl+D")).isEmpty());
     const QMap<QString, QString> stored = bindings.stored();
     EXPECT_EQ(stored,
-        (QMap<QString, QString> { { QStringLiteral("mnuDraw"), QString() },
-            { QStringLiteral("imgfir"), QStringLiteral("Ctrl+D") } }));
+        (QMap<QString, QString> {
+            { QStringLiteral("mnuDraw"), QString() }, { QStringLiteral("imgfir"), QStringLiteral("Ctrl+D") } }));
 
     ShortcutBindings reloaded = sample();
     reloaded.load(stored);
@@ -135,15 +135,19 @@ TEST(ShortcutBindingsTest, SettingsKeepTheChangesInASectionOfTheirOwn)
     ProfileIni saved(ini);
     EXPECT_EQ(saved.keys(QStringLiteral("Shortcuts")),
         QStringList({ QStringLiteral("mnuDraw"), QStringLiteral("CardO(12):dblclick") }));
-    EXPECT_EQ(saved.read(QStringLiteral("Shortcuts"), QStringLiteral("CardO(12):dblclick")), QStringLiteral("Shift+F2"));
+    EXPECT_EQ(
+        saved.read(QStringLiteral("Shortcuts"), QStringLiteral("CardO(12):dblclick")), QStringLiteral("Shift+F2"));
     EXPECT_EQ(saved.read(QStringLiteral("Other"), QStringLiteral("x")), QStringLiteral("y"));
 
     // Without changes no section is written at all.
     QTemporaryDir fresh;
     QDir(fresh.path()).mkpath(QStringLiteral("data"));
     ASSERT_TRUE(SaveSettings(Settings {}, ProgramFolder(fresh.path())));
-    EXPECT_TRUE(ProfileIni(fresh.filePath(QStringLiteral("data/vkaconfig.ini"))).keys(QStringLiteral("Shortcuts")).isEmpty());
-    EXPECT_FALSE(LineFile::read(fresh.filePath(QStringLiteral("data/vkaconfig.ini"))).value().contains(QStringLiteral("[Shortcuts]")));
+    EXPECT_TRUE(
+        ProfileIni(fresh.filePath(QStringLiteral("data/vkaconfig.ini"))).keys(QStringLiteral("Shortcuts")).isEmpty());
+    EXPECT_FALSE(LineFile::read(fresh.filePath(QStringLiteral("data/vkaconfig.ini")))
+                     .value()
+                     .contains(QStringLiteral("[Shortcuts]")));
 }
 
 } // namespace

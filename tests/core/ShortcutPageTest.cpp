@@ -1,9 +1,9 @@
 // The settings window's shortcut page: a key typed into the key box binds the chosen command,
 // a key held elsewhere is refused with a message, "清除" and "恢复默认" work on the list, and
 // closing the window hands the changes to the settings and the table.
+#include "core/ui/ShortcutPage.h"
 #include "core/Settings.h"
 #include "core/ShortcutBindings.h"
-#include "core/ui/ShortcutPage.h"
 #include "core/ui/frmset.h"
 
 #include "RecordingSettingsView.h"
@@ -11,12 +11,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequenceEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 

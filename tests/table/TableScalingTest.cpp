@@ -8,6 +8,7 @@
 #include "table/TableGeometry.h"
 #include "table/ui/CardInfoPanel.h"
 #include "table/ui/Card_Box.h"
+#include "table/ui/MenuBuilder.h"
 #include "table/ui/TableStatusBar.h"
 #include "table/ui/frmmain.h"
 
@@ -123,8 +124,7 @@ TEST_P(TableScalingTest, ClicksAndDropsFindWhatIsDrawnThere)
     const QPoint points[] = {
         QRect(4785, 5175, 1215, 810).center(), // the sideways monster
         QRect(3615, 6195, 810, 1215).center(), // the spell
-        TableGeometry::handSlot(1, f.table.HandOffset).center(),
-        TableGeometry::pileImage(0).center(),
+        TableGeometry::handSlot(1, f.table.HandOffset).center(), TableGeometry::pileImage(0).center(),
         QPoint(5000, 4000), // the bare field
         QRect(105, 2415, 750, 270).center(), // the opponent's life points
     };
@@ -196,19 +196,19 @@ TEST(TableShortcutsTest, WindowKeysFollowTheStoredBindings)
     f.window.setShortcuts(f.settings.shortcuts);
     EXPECT_TRUE(action(keyed)->shortcut().isEmpty());
     EXPECT_TRUE(action(other)->shortcut().isEmpty());
-    EXPECT_EQ(action(plain)->shortcut(), keyed->shortcut());
+    EXPECT_EQ(action(plain)->shortcut(), keyed->shortcut);
     // Window-wide, so the key works with every menu closed.
     EXPECT_TRUE(f.window.actions().contains(action(plain)));
 
     // A window opened on stored bindings starts with them.
     RecentDecks recent;
     frmmain second(f.services(), f.ops, f.commandTable, recent, QStringLiteral("TST-20090622"));
-    EXPECT_EQ(second.menus().action(plain->name)->shortcut(), keyed->shortcut());
+    EXPECT_EQ(second.menus().action(plain->name)->shortcut(), keyed->shortcut);
     EXPECT_TRUE(second.menus().action(keyed->name)->shortcut().isEmpty());
 
     f.window.setShortcuts({});
-    EXPECT_EQ(action(keyed)->shortcut(), keyed->shortcut());
-    EXPECT_EQ(action(other)->shortcut(), other->shortcut());
+    EXPECT_EQ(action(keyed)->shortcut(), keyed->shortcut);
+    EXPECT_EQ(action(other)->shortcut(), other->shortcut);
     EXPECT_TRUE(action(plain)->shortcut().isEmpty());
 }
 

@@ -1,8 +1,8 @@
 #include "table/ui/CardInfoPanel.h"
 
 #include "common/Twips.h"
-#include "table/ui/TableScaling.h"
 #include "core/ui/CardFaces.h"
+#include "table/ui/TableScaling.h"
 
 #include <QEvent>
 #include <QLabel>

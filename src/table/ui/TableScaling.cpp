@@ -63,15 +63,27 @@ Twips::Scale scaleOf(const QWidget *widget)
 
 void setScale(QWidget *table, const Twips::Scale &scale)
 {
+    const double before = scaleOf(table).factor;
+    // Not every widget takes the table's font (buttons keep the style's own): each one's
+    // size at the plain scale is taken down before the first change, then scaled itself.
+    for (QWidget *widget : table->findChildren<QWidget *>()) {
+        if (widget->window() == table->window() && !widget->property(FontProperty).isValid())
+            widget->setProperty(FontProperty, qRound(QFontInfo(widget->font()).pixelSize() / before));
+    }
     table->setProperty(FactorProperty, scale.factor);
     table->setProperty(OriginProperty, scale.origin);
     applyFont(table, scale);
-    for (QWidget *widget : table->findChildren<QWidget *>()) {
+    // Fonts first: a widget that fits its contents when resized (a note label) fits them
+    // in the new font.
+    const QList<QWidget *> widgets = table->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
         // Another window on top of the table (a dialog) keeps its own size.
-        if (widget->window() != table->window())
-            continue;
-        applyGeometry(widget, scale, table);
-        applyFont(widget, scale);
+        if (widget->window() == table->window())
+            applyFont(widget, scale);
+    }
+    for (QWidget *widget : widgets) {
+        if (widget->window() == table->window())
+            applyGeometry(widget, scale, table);
     }
 }
 

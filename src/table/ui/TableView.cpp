@@ -125,10 +125,10 @@ void TableView::setBackground()
     {
         QPainter painter(&background);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QRect area = TableScaling::scaleOf(this).rect(
-            QRect(0, 0, TableGeometry::WindowWidth, TableGeometry::WindowHeight));
-        painter.drawPixmap(area, m_tablePicture.scaled(
-                                     area.size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        const QRect area
+            = TableScaling::scaleOf(this).rect(QRect(0, 0, TableGeometry::WindowWidth, TableGeometry::WindowHeight));
+        painter.drawPixmap(
+            area, m_tablePicture.scaled(area.size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
     m_backgroundKey = { size(), ratio };
     QPalette colours = palette();

@@ -465,8 +465,7 @@ void frmmain::placeInfoPanel()
 {
     if (m_infoFloating) {
         const QPoint at = m_floating->panelPosition();
-        TableScaling::place(
-            m_infoPanel, QRect(at, QSize(FloatingCardInfo::PanelWidth, FloatingCardInfo::PanelHeight)));
+        TableScaling::place(m_infoPanel, QRect(at, QSize(FloatingCardInfo::PanelWidth, FloatingCardInfo::PanelHeight)));
         m_infoPanel->setVisible(m_floating->panelShown());
     } else {
         // Fixed below the log, its bottom where the log's full height ends.
