@@ -8,17 +8,21 @@
 #include "core/ui/FormDebug.h"
 #include "core/ui/frmCardSearch.h"
 #include "core/ui/frmSplash.h"
+#include "link/ChatPicker.h"
 #include "link/DirectLink.h"
 #include "link/ui/FormWelcome.h"
 #include "link/ui/Frmnet.h"
+#include "link/ui/frmQQhwnd.h"
 #include "records/DuelRecords.h"
 #include "table/ui/TableWindowHost.h"
 #include "table/ui/frmmain.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMenuBar>
 
 VarkonaApp::VarkonaApp(ProgramFolder folder, Prompts &prompts, QStringList arguments, QObject *parent)
     : QObject(parent)
@@ -75,6 +79,7 @@ bool VarkonaApp::start()
     m_window->setWindowIcon(FormWelcome::icon());
     connect(m_window.get(), &frmmain::leaveRequested, this, &VarkonaApp::leaveTable);
     createLink();
+    createChatLink();
     if (!formLoad())
         return false;
     QString error;
@@ -132,6 +137,7 @@ bool VarkonaApp::formLoad()
     connect(m_welcome.get(), &FormWelcome::trialClicked, this, &VarkonaApp::startTrial);
     connect(m_welcome.get(), &FormWelcome::directLinkClicked, this, &VarkonaApp::startDirectLink);
     connect(m_welcome.get(), &FormWelcome::deckManagerClicked, this, &VarkonaApp::openDeckManager);
+    connect(m_welcome.get(), &FormWelcome::chatBattleClicked, this, &VarkonaApp::startChat);
     connect(m_welcome.get(), &FormWelcome::closing, this, &VarkonaApp::closeWelcome);
     if (!m_commandLine.trial && m_commandLine.listenPort == 0 && m_commandLine.connectHost.isEmpty())
         showWelcome();
@@ -176,9 +182,42 @@ void VarkonaApp::createLink()
     });
 }
 
+// The chat-window link. This system offers no other application's windows to drive: the chat
+// link gets no desktop, and its window says so.
+void VarkonaApp::createChatLink()
+{
+    ChatLink &chat = m_session->chat();
+    m_chatPicker = std::make_unique<ChatPicker>(chat, m_folder, m_prompts);
+    m_chatWindow = std::make_unique<frmQQhwnd>(*m_chatPicker);
+    connect(m_chatPicker.get(), &ChatPicker::back, this, &VarkonaApp::showWelcome);
+    connect(&chat, &ChatLink::showTable, m_window.get(), &QWidget::showNormal);
+    connect(&chat, &ChatLink::hideTable, m_window.get(), &QWidget::hide);
+    connect(&chat, &ChatLink::showPicker, this, [this] {
+        if (m_window->isVisible())
+            m_window->showMinimized();
+        m_chatWindow->show();
+    });
+    connect(&chat, &ChatLink::roleShown, this, [this](int role) {
+        m_window->C1()->setVisible(role >= 0);
+        if (role >= 0)
+            m_window->C1()->setCurrentIndex(role);
+    });
+    connect(&chat, &ChatLink::captionChanged, m_window.get(), &QWidget::setWindowTitle);
+    connect(m_window.get(), &frmmain::reconnectRequested, &chat, &ChatLink::ReConn);
+    if (QClipboard *clipboard = QGuiApplication::clipboard()) {
+        chat.clipboardText = [clipboard] { return clipboard->text(); };
+        chat.setClipboardText = [clipboard](const QString &text) { clipboard->setText(text); };
+        connect(clipboard, &QClipboard::dataChanged, &chat, &ChatLink::clipboardChanged);
+    }
+}
+
 void VarkonaApp::setMode(TransportMode mode)
 {
     m_session->setTransportMode(mode);
+    // "QQ相关" belongs to the chat-window mode.
+    for (QAction *menu : m_window->menuBar()->actions())
+        if (menu->text() == QStringLiteral("QQ相关"))
+            menu->setVisible(mode == TransportMode::ChatWindow);
 }
 
 void VarkonaApp::showWelcome()
@@ -232,6 +271,14 @@ void VarkonaApp::openDeckManager()
     m_session->windows().openers.deckManager([this] { showWelcome(); });
 }
 
+void VarkonaApp::startChat()
+{
+    deckCheck();
+    setMode(TransportMode::ChatWindow);
+    m_welcome->hide();
+    m_chatWindow->show();
+}
+
 void VarkonaApp::linkFromCommandLine()
 {
     startDirectLink();
@@ -245,6 +292,8 @@ void VarkonaApp::chatLost()
 {
     m_prompts.message(QStringLiteral("您的QQ可能已经断线，VKA即将关闭"));
     m_session->out().CloseAnnouncement();
+    // Timers stopped and the chat's controls enabled before the program ends.
+    m_session->chat().endNow();
     emit finished();
 }
 
@@ -253,6 +302,8 @@ void VarkonaApp::leaveTable()
     m_session->out().CloseAnnouncement();
     if (transportMode() == TransportMode::Direct)
         m_session->link().takeDown();
+    else if (transportMode() == TransportMode::ChatWindow)
+        m_session->chat().takeDown();
     showWelcome();
     m_session->loader().removeTempSave();
     QString error;
@@ -264,6 +315,7 @@ void VarkonaApp::leaveTable()
 
 void VarkonaApp::closeWelcome()
 {
+    m_session->chat().takeDown();
     if (m_session->settings().switchOn(6) && !m_session->loader().SelectedDeckName().isEmpty()) {
         m_session->settings().DefaultSetName = m_session->loader().SelectedDeckName();
         QString error;

@@ -12,11 +12,13 @@
 
 #include <memory>
 
+class ChatPicker;
 class DirectLink;
 class FormWelcome;
 class Frmnet;
 class Prompts;
 class frmmain;
+class frmQQhwnd;
 
 // The duel program as a whole: start-up in its order, the services that live for the run,
 // the table window and the welcome screen, and the ways between them.
@@ -41,6 +43,8 @@ public:
     frmmain &window() { return *m_window; }
     FormWelcome &welcome() { return *m_welcome; }
     Frmnet &linkWindow() { return *m_linkWindow; }
+    frmQQhwnd &chatWindow() { return *m_chatWindow; }
+    ChatPicker &chatPicker() { return *m_chatPicker; }
     DirectLink &directLink() { return m_session->link(); }
     const RunLog &runLog() { return m_session->runLog(); }
 
@@ -49,6 +53,7 @@ public:
     void startDirectLink();
     // The deck manager from the welcome screen.
     void openDeckManager();
+    void startChat();
     void leaveTable();
     void closeWelcome();
 
@@ -59,6 +64,7 @@ signals:
 private:
     bool formLoad();
     void createLink();
+    void createChatLink();
     void openCoreWindows();
     void showWelcome();
     void deckCheck();
@@ -78,6 +84,8 @@ private:
     std::unique_ptr<frmmain> m_window;
     std::unique_ptr<FormWelcome> m_welcome;
     std::unique_ptr<Frmnet> m_linkWindow;
+    std::unique_ptr<ChatPicker> m_chatPicker;
+    std::unique_ptr<frmQQhwnd> m_chatWindow;
     bool m_welcomeLoaded = false;
     QString m_skin; // the skin read at start
 };

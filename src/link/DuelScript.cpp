@@ -3,6 +3,7 @@
 #include "core/DataSecrets.h"
 #include "link/DuelSession.h"
 #include "link/DuelState.h"
+#include "link/SimulatedDesktop.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -147,6 +148,38 @@ bool DuelScript::bringLinkUp()
     return waitIdle();
 }
 
+bool DuelScript::switchMode(const QString &mode)
+{
+    if (mode == QLatin1String("direct")) {
+        for (int i = 0; i < 2; ++i) {
+            copy(i).chat().takeDown();
+            copy(i).setTransportMode(TransportMode::Direct);
+        }
+        return waitIdle();
+    }
+    if (!m_desktop) {
+        m_conversation = std::make_unique<ChatConversation>();
+        m_desktop = std::make_unique<SimulatedDesktop>();
+        m_desktop->addChatWindow(QStringLiteral("与 B 交谈中"), QStringLiteral("A"), *m_conversation);
+        m_desktop->addChatWindow(QStringLiteral("与 A 交谈中"), QStringLiteral("B"), *m_conversation);
+    }
+    const QList<ForeignHandle> windows = m_desktop->topLevelWindows();
+    for (int i = 0; i < 2; ++i) {
+        DuelSession &session = copy(i);
+        session.setTransportMode(TransportMode::ChatWindow);
+        session.chat().setWindows(m_desktop.get());
+        const ForeignHandle window = windows.at(i);
+        const ChatHandles found
+            = ChatDetection::apply(*m_desktop, ChatPattern::parse(SimulatedDesktop::Pattern), window);
+        if (!session.chat().linkUp(found))
+            return fail(QStringLiteral("copy %1 could not link up to its chat window").arg(i == 0 ? 'A' : 'B'));
+        // The second copy reads its role from the first one's announcement.
+        if (!waitIdle())
+            return false;
+    }
+    return true;
+}
+
 bool DuelScript::waitIdle()
 {
     QElapsedTimer total;
@@ -160,7 +193,8 @@ bool DuelScript::waitIdle()
             seen = m_changes;
             quiet.restart();
         }
-        const bool pending = !copy(0).scheduler().idle() || !copy(1).scheduler().idle();
+        const bool pending = !copy(0).scheduler().idle() || !copy(1).scheduler().idle() || copy(0).chat().sending()
+            || copy(1).chat().sending();
         if (pending)
             quiet.restart();
         else if (quiet.elapsed() >= QuietMs)
@@ -203,6 +237,8 @@ bool DuelScript::runStep(const DuelScriptStep &step)
         if (print)
             print(stateLine());
         return true;
+    case DuelScriptStep::Mode:
+        return switchMode(step.words.at(0));
     default:
         break;
     }

@@ -14,7 +14,9 @@
 #include <functional>
 #include <memory>
 
+class ChatConversation;
 class DuelSession;
+class SimulatedDesktop;
 class TableModel;
 
 // Two copies of the duel, A and B, on one installation, without windows, each with its own
@@ -72,6 +74,9 @@ private:
     // "in WINDOW select ROW|press NAME|type BOX TEXT|check BOX 0|1|close", rows from 1.
     bool inWindow(DuelSession &session, const QStringList &words);
     bool bringLinkUp();
+    // "mode chat": both copies over one conversation of a simulated messenger, A linked up
+    // first; "mode direct": back to the direct link.
+    bool switchMode(const QString &mode);
     bool makeCopyFolders();
     QString stateLine();
 
@@ -83,4 +88,6 @@ private:
     QString m_error;
     int m_lineNumber = 0;
     quint64 m_changes = 0;
+    std::unique_ptr<ChatConversation> m_conversation;
+    std::unique_ptr<SimulatedDesktop> m_desktop;
 };

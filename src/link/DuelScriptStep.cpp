@@ -28,6 +28,16 @@ DuelScriptStep DuelScriptStep::parse(const QString &line, QString *error)
     if (rest.startsWith(QLatin1Char('#')) || rest.isEmpty())
         return step;
     QString first = takeWord(rest);
+    if (first == QLatin1String("mode")) {
+        rest = withoutComment(rest).trimmed();
+        if (rest != QLatin1String("chat") && rest != QLatin1String("direct")) {
+            *error = QStringLiteral("cannot read \"%1\"").arg(line.trimmed());
+            return {};
+        }
+        step.kind = Mode;
+        step.words = { rest };
+        return step;
+    }
     if (first == QLatin1String("seed") || first == QLatin1String("wait") || first == QLatin1String("state")) {
         rest = withoutComment(rest).trimmed();
         step.kind = first == QLatin1String("seed") ? Seed : first == QLatin1String("wait") ? Wait : State;

@@ -4,10 +4,10 @@
 #include <QStringList>
 
 // One line of a duel script, taken apart. Steps name a copy ("A" or "B") unless they are
-// "seed", "wait" or "state".
+// "seed", "wait", "state" or "mode".
 struct DuelScriptStep
 {
-    enum Kind { None, Seed, Deck, Select, Press, Answer, Type, Drag, InWindow, Wait, State };
+    enum Kind { None, Seed, Deck, Select, Press, Answer, Type, Drag, InWindow, Wait, State, Mode };
 
     Kind kind = None;
     int copy = -1; // 0 for A, 1 for B

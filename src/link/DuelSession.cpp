@@ -25,6 +25,7 @@ DuelSession::DuelSession(
     , m_mirror(m_table, m_ops)
     , m_reader(m_table, m_history, m_ops, m_mirror)
     , m_link(m_table, m_history, prompts)
+    , m_chat(m_table, m_history, m_ops, prompts, m_runLog)
     , m_tableCommands(CommandServices { services(), m_ops, dialogs, m_windows, m_random, m_scheduler }, m_commands)
 {
     m_history.setSink([this](QString &text) { m_out.SendToPeer(text); });
@@ -45,6 +46,9 @@ DuelSession::DuelSession(
     PileViewer::installOpeners(CommandServices { services(), m_ops, dialogs, m_windows, m_random, m_scheduler });
     wireDirectLink(m_out, m_link);
     m_windows.openers.deckManager = [this](std::function<void()> then) { openDeckManager(std::move(then)); };
+    wireChatLink(m_out, m_chat);
+    m_chat.registerIn(m_commands);
+    m_mirror.clockStarted = [this] { m_chat.startClock(); };
 }
 
 void DuelSession::openDeckManager(std::function<void()> then)
@@ -69,7 +73,12 @@ TableServices DuelSession::services()
 void DuelSession::setTransportMode(TransportMode mode)
 {
     m_out.setTransportMode(mode);
-    m_out.setTransport(mode == TransportMode::Direct ? &m_link : nullptr);
+    PeerTransport *transport = nullptr;
+    if (mode == TransportMode::Direct)
+        transport = &m_link;
+    else if (mode == TransportMode::ChatWindow)
+        transport = &m_chat;
+    m_out.setTransport(transport);
     m_reader.setTransportMode(int(mode));
 }
 

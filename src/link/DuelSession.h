@@ -5,6 +5,7 @@
 #include "core/Settings.h"
 #include "decks/DeckLoader.h"
 #include "decks/WorkingDeck.h"
+#include "link/ChatLink.h"
 #include "link/DirectLink.h"
 #include "link/MirrorOperations.h"
 #include "link/OutgoingPath.h"
@@ -61,6 +62,8 @@ public:
     MirrorOperations &mirror() { return m_mirror; }
     SentenceReader &reader() { return m_reader; }
     DirectLink &link() { return m_link; }
+    // The chat-window link; it drives no windows until a desktop is given to it.
+    ChatLink &chat() { return m_chat; }
     const CommandTable &commands() const { return m_commands; }
     // For the layers above that bring commands of their own (saves and reports).
     CommandTable &commandTable() { return m_commands; }
@@ -105,6 +108,7 @@ private:
     MirrorOperations m_mirror;
     SentenceReader m_reader;
     DirectLink m_link;
+    ChatLink m_chat;
     RandomSource m_random;
     MoveScheduler m_scheduler;
     TableWindows m_windows;

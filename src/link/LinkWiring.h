@@ -1,5 +1,6 @@
 #pragma once
 
+class ChatLink;
 class DirectLink;
 class OutgoingPath;
 
@@ -7,3 +8,6 @@ class OutgoingPath;
 // the path's open and close announcements, and "重新连接" asks the path for the mode. Which
 // transport the path sends through stays the owner's choice, made with the mode.
 void wireDirectLink(OutgoingPath &out, DirectLink &link);
+
+// The same for the chat-window link: its link-up and leaving send the announcements.
+void wireChatLink(OutgoingPath &out, ChatLink &chat);

@@ -63,13 +63,14 @@ INSTANTIATE_TEST_SUITE_P(Lines, StepParse,
                 QStringLiteral("5200"), QStringLiteral("ctrl") } },
         StepCase { "A drag own 7 info", DuelScriptStep::Drag, 0,
             { QStringLiteral("own"), QStringLiteral("7"), QStringLiteral("info") } },
+        StepCase { "mode chat # messenger", DuelScriptStep::Mode, -1, { QStringLiteral("chat") } },
         StepCase { "A in frmstack press 复位", DuelScriptStep::InWindow, 0,
             { QStringLiteral("frmstack"), QStringLiteral("press"), QStringLiteral("复位") } }));
 
 TEST(StepParse, RefusesWhatItCannotRead)
 {
     for (const char *line : { "C press mnuDraw", "A jump", "seed", "seed x", "wait now", "A select own", "A press",
-             "A drag own 6", "A drag own 6 table 1 2 3 ctrl", "state A" }) {
+             "A drag own 6", "A drag own 6 table 1 2 3 ctrl", "state A", "mode", "mode carrier pigeon" }) {
         QString error;
         DuelScriptStep::parse(QString::fromUtf8(line), &error);
         EXPECT_FALSE(error.isEmpty()) << line;
@@ -106,6 +107,21 @@ TEST_F(DuelScriptRun, DealsBothCopiesAndKeepsTheMirrorPromise)
     EXPECT_EQ(a.value(QStringLiteral("own")).toObject().value(QStringLiteral("hand")).toArray().size(), 5);
     EXPECT_EQ(a.value(QStringLiteral("opponent")).toObject().value(QStringLiteral("hand")).toInt(), 5);
     EXPECT_EQ(a.value(QStringLiteral("own")).toObject().value(QStringLiteral("field")).toArray().size(), 11);
+    EXPECT_EQ(MirrorDifferences(script->copy(0).table(), script->copy(1).table()), QStringList());
+    EXPECT_EQ(MirrorDifferences(script->copy(1).table(), script->copy(0).table()), QStringList());
+}
+
+TEST_F(DuelScriptRun, ADuelOverTheSimulatedMessenger)
+{
+    ASSERT_TRUE(run({ QStringLiteral("mode chat"), QStringLiteral("seed 7"), QStringLiteral("A deck 烈焰战团"),
+        QStringLiteral("B deck 潮汐秘仪"), QStringLiteral("A press imgfir"), QStringLiteral("B press 后攻"),
+        QStringLiteral("A press mnuDraw"), QStringLiteral("B type TXT_LP -500"), QStringLiteral("wait"),
+        QStringLiteral("state") }))
+        << script->error().toStdString();
+    EXPECT_TRUE(script->copy(0).chat().linked());
+    EXPECT_EQ(script->copy(1).history().RoleMark, QStringLiteral("◎"));
+    const QJsonObject a = lastState().value(QStringLiteral("A")).toObject();
+    EXPECT_EQ(a.value(QStringLiteral("opponent")).toObject().value(QStringLiteral("hand")).toInt(), 5);
     EXPECT_EQ(MirrorDifferences(script->copy(0).table(), script->copy(1).table()), QStringList());
     EXPECT_EQ(MirrorDifferences(script->copy(1).table(), script->copy(0).table()), QStringList());
 }

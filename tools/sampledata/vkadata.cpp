@@ -137,6 +137,8 @@ void install(const QString &sourceDir, const QString &folderPath)
     for (const QString &name : deckFiles)
         convert(decks.filePath(name), folder.path(QStringLiteral("/data/deck/")) + name);
     installSkins(source, folder);
+    // The chat-window picker's detection patterns (our own simulated messenger's layout).
+    convert(source.filePath(QStringLiteral("QQexplore.txt")), folder.path(QStringLiteral("/data/QQexplore.txt")));
 
     // First settings: a default deck, so a new installation is ready to play. The player's own
     // settings are never overwritten.
