@@ -7,6 +7,7 @@
 #include "link/DirectLink.h"
 #include "link/ui/FormWelcome.h"
 #include "link/ui/Frmnet.h"
+#include "link/ui/frmQQhwnd.h"
 #include "table/ui/frmmain.h"
 
 #include "ScriptedPrompts.h"
@@ -15,6 +16,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 
 #include <QPushButton>
@@ -122,6 +125,33 @@ TEST(VarkonaAppTest, TheLinkWindowsBackButtonReturnsToTrialPlayInOnePlace)
     EXPECT_TRUE(app.welcome().isVisible());
     EXPECT_EQ(app.transportMode(), TransportMode::Trial);
     EXPECT_EQ(app.session().out().transport(), nullptr);
+}
+
+TEST(VarkonaAppTest, TheChatButtonOpensThePickerWhichSaysThereIsNoMessengerHere)
+{
+    AppInstallation install;
+    ScriptedPrompts prompts;
+    VarkonaApp app(install.folder(), prompts, args({ "--deck", "测试" }));
+    ASSERT_TRUE(app.start());
+    const auto chatMenuShown = [&app] {
+        for (QAction *menu : app.window().menuBar()->actions())
+            if (menu->text() == QStringLiteral("QQ相关"))
+                return menu->isVisible();
+        return false;
+    };
+    EXPECT_FALSE(chatMenuShown());
+    app.startChat();
+    EXPECT_EQ(app.transportMode(), TransportMode::ChatWindow);
+    EXPECT_TRUE(app.chatWindow().isVisible());
+    EXPECT_FALSE(app.welcome().isVisible());
+    EXPECT_TRUE(app.chatWindow().notice()->isVisible());
+    EXPECT_FALSE(app.chatWindow().cmdok()->isEnabled());
+    EXPECT_TRUE(chatMenuShown());
+    app.chatWindow().Command3()->click();
+    EXPECT_FALSE(app.chatWindow().isVisible());
+    EXPECT_TRUE(app.welcome().isVisible());
+    EXPECT_EQ(app.transportMode(), TransportMode::Trial);
+    EXPECT_FALSE(chatMenuShown());
 }
 
 TEST(VarkonaAppTest, TrialWithADeckDealsAndLeavingReturnsToTheWelcomeScreen)

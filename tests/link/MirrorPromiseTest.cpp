@@ -20,7 +20,8 @@ namespace {
 // Commands that leave the duel or need a window of their own are not part of random play.
 bool playable(const TableCommand &command)
 {
-    static const QStringList left { QStringLiteral("Command5") };
+    static const QStringList left { QStringLiteral("Command5"), QStringLiteral("mnu_exitqq"),
+        QStringLiteral("mnuQQhwnd") };
     return !left.contains(command.name);
 }
 
@@ -202,6 +203,9 @@ TEST_P(MirrorPromise, HoldsAfterRandomPlay)
     ASSERT_TRUE(script.start()) << script.error().toStdString();
     const unsigned seed = GetParam();
     RandomPlay play(script, seed);
+    // Seeds from 100 on play over the simulated messenger instead of the direct link.
+    if (seed >= 100)
+        ASSERT_TRUE(play.line(QStringLiteral("mode chat"))) << script.error().toStdString();
     for (const QString &opening : { QStringLiteral("seed %1").arg(seed), QStringLiteral("A deck 烈焰战团"),
              QStringLiteral("B deck 潮汐秘仪"), QStringLiteral("A press imgfir"), QStringLiteral("B press imgsec") })
         ASSERT_TRUE(play.line(opening)) << script.error().toStdString();
@@ -223,6 +227,6 @@ TEST_P(MirrorPromise, HoldsAfterRandomPlay)
     EXPECT_GT(play.windowLines(), 0) << "no window was played:\n" << play.replay().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MirrorPromise, ::testing::Values(1u, 2u, 3u, 4u));
+INSTANTIATE_TEST_SUITE_P(Seeds, MirrorPromise, ::testing::Values(1u, 2u, 3u, 4u, 102u, 103u));
 
 } // namespace
