@@ -14,6 +14,10 @@
 #include "table/ActionHistory.h"
 #include "table/windows/TableWindows.h"
 
+#include "ToolRunner.h"
+
+#include <QTemporaryDir>
+
 #include <random>
 
 namespace {
@@ -28,9 +32,9 @@ int lineCount(const QByteArray &report)
     return int(report.count("\r\n"));
 }
 
-QString differences(const QStringList &found)
+std::string differences(const QStringList &found)
 {
-    return found.join(QLatin1Char('\n'));
+    return found.join(QLatin1Char('\n')).toStdString();
 }
 
 // What a turn end looked like: how far A's report reached and the replayed table then.
@@ -93,9 +97,9 @@ protected:
         Replay replay(copy(0).cards(), copy(0).forbidden(), ProgramFolder(folder(0)));
         replay.load(report);
         replay.seek(replay.count());
-        EXPECT_EQ(differences(MirrorDifferences(table(0), replay.mirror(Replay::Saver))), QString())
+        EXPECT_EQ(differences(MirrorDifferences(table(0), replay.mirror(Replay::Saver))), "")
             << "A's half after turn " << seen.size();
-        EXPECT_EQ(differences(MirrorDifferences(table(1), replay.mirror(Replay::Peer))), QString())
+        EXPECT_EQ(differences(MirrorDifferences(table(1), replay.mirror(Replay::Peer))), "")
             << "B's half after turn " << seen.size();
         seen.push_back({ lineCount(report), DuelStateJson(*replay.table(), {}) });
     }
@@ -217,4 +221,36 @@ TEST(ReplayReport, EachHalfTakesTheSentencesOfItsOwnSide)
     EXPECT_EQ(table->own(3).note, QStringLiteral("第一行\r\n第二行"));
     EXPECT_FALSE(table->opponent(3).visible);
     EXPECT_TRUE(table->logText().endsWith(QStringLiteral("◎→LP损失<1000>")));
+}
+
+TEST(VkatoolReplay, PrintsTheTableRebuiltFromTheFirstSentences)
+{
+    QTemporaryDir dir;
+    const QString report = dir.filePath(QStringLiteral("战报.txt"));
+    QFile file(report);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(gbk::encode(QStringLiteral("[1] ◎→LP变为<7000>\r\n●→LP损失<500>\r\n[2] ◎→LP回复<100>\r\n")));
+    file.close();
+    const QString vkatool = QStringLiteral("tools/vkatool/vkatool");
+
+    const struct Case
+    {
+        QStringList at;
+        QString ownLp;
+        int opponentLp;
+    } cases[] = { { {}, QStringLiteral("7100"), 7500 },
+        { { QStringLiteral("--at"), QStringLiteral("1") }, QStringLiteral("7000"), 8000 },
+        { { QStringLiteral("--at"), QStringLiteral("0") }, QStringLiteral("8000"), 8000 } };
+    for (const Case &c : cases) {
+        const ToolRun run = runTool(vkatool, QStringList { QStringLiteral("replay"), report } + c.at);
+        ASSERT_EQ(run.exitCode, 0) << c.at.join(' ').toStdString();
+        const QJsonObject state = QJsonDocument::fromJson(run.output).object();
+        EXPECT_EQ(state.value(QStringLiteral("own")).toObject().value(QStringLiteral("lp")).toString(), c.ownLp);
+        EXPECT_EQ(state.value(QStringLiteral("opponent")).toObject().value(QStringLiteral("lp")).toInt(), c.opponentLp);
+    }
+    for (const QStringList &wrong : { QStringList { QStringLiteral("replay") },
+             QStringList { QStringLiteral("replay"), dir.filePath(QStringLiteral("没有.txt")) },
+             QStringList { QStringLiteral("replay"), report, QStringLiteral("--at"), QStringLiteral("x") },
+             QStringList { QStringLiteral("replay"), report, QStringLiteral("--at") } })
+        EXPECT_EQ(runTool(vkatool, wrong).exitCode, 1) << wrong.join(' ').toStdString();
 }

@@ -3,6 +3,7 @@
 
 #include "DeckCommand.h"
 #include "DuelCommand.h"
+#include "ReplayCommand.h"
 #include "SaveCommand.h"
 #include "SearchCommand.h"
 #include "common/ProgramFolder.h"
@@ -55,6 +56,7 @@ int usage()
                                "  vkatool card FOLDER TEXT\n"
                                "  vkatool deck FOLDER DECKFILE\n"
                                "  vkatool duel [--keep DIR] FOLDER SCRIPT\n"
+                               "  vkatool replay REPORT [--at N] [--folder FOLDER]\n"
                                "  vkatool save decode FILE\n"
                                "  vkatool save encode TEXTFILE FILE\n"
                                "  vkatool search FOLDER [OPTION VALUE]..."));
@@ -183,6 +185,7 @@ int main(int argc, char **argv)
         { QStringLiteral("card"), card },
         { QStringLiteral("deck"), runDeckCommand },
         { QStringLiteral("duel"), runDuelCommand },
+        { QStringLiteral("replay"), runReplayCommand },
         { QStringLiteral("save"), runSaveCommand },
         { QStringLiteral("search"), runSearchCommand },
     };
