@@ -14,6 +14,8 @@
 #include "link/ui/Frmnet.h"
 #include "link/ui/frmQQhwnd.h"
 #include "records/DuelRecords.h"
+#include "records/ReplayCommands.h"
+#include "records/ui/frmReplay.h"
 #include "table/ui/TableWindowHost.h"
 #include "table/ui/frmmain.h"
 
@@ -50,6 +52,7 @@ bool VarkonaApp::start()
     m_session->deck().keepResponsive = [] { QApplication::processEvents(); };
     // The saves' and report's commands must be there before the window builds its menus.
     DuelRecords &records = DuelRecords::attach(*m_session);
+    ReplayCommands::attach(*m_session).show = [this](const QString &path) { showReplay(path); };
 
     LoadSettings(m_session->settings(), m_folder);
     m_window = std::make_unique<frmmain>(
@@ -323,4 +326,17 @@ void VarkonaApp::closeWelcome()
             m_prompts.message(QStringLiteral("设置无法保存：") + error);
     }
     emit finished();
+}
+
+void VarkonaApp::showReplay(const QString &path)
+{
+    StartupData &data = m_startup.data();
+    auto *window = new frmReplay(data.cards, data.forbidden, m_folder, m_window.get());
+    QString error;
+    if (!window->open(path, &error)) {
+        delete window;
+        m_prompts.message(QStringLiteral("无法读取战报：") + error);
+        return;
+    }
+    window->show();
 }

@@ -72,6 +72,8 @@ private:
     // --listen / --connect: the link window's own fields and buttons, filled and pressed.
     void linkFromCommandLine();
     void chatLost();
+    // "观看战报": the replay window over the table, on the chosen report.
+    void showReplay(const QString &path);
 
     ProgramFolder m_folder;
     Prompts &m_prompts;

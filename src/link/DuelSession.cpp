@@ -3,6 +3,7 @@
 #include "core/ForbiddenList.h"
 #include "decks/DeckManager.h"
 #include "decks/SideDeckExchange.h"
+#include "link/LinkResync.h"
 #include "link/LinkWiring.h"
 #include "table/TableDialogs.h"
 #include "table/windows/CardTextViewer.h"
@@ -45,6 +46,7 @@ DuelSession::DuelSession(
     // frmstack, frmSpecialStack and frmSpecialOut.
     PileViewer::installOpeners(CommandServices { services(), m_ops, dialogs, m_windows, m_random, m_scheduler });
     wireDirectLink(m_out, m_link);
+    new LinkResync(m_link, m_ops, m_table, this);
     m_windows.openers.deckManager = [this](std::function<void()> then) { openDeckManager(std::move(then)); };
     wireChatLink(m_out, m_chat);
     m_chat.registerIn(m_commands);

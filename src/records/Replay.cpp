@@ -3,17 +3,11 @@
 #include "common/GbkCodec.h"
 #include "common/LineFile.h"
 #include "common/TextHelpers.h"
-#include "core/RunLog.h"
-#include "core/Settings.h"
-#include "core/SilentPrompts.h"
-#include "decks/DeckLoader.h"
-#include "decks/WorkingDeck.h"
 #include "link/MirrorOperations.h"
 #include "link/SentenceReader.h"
-#include "table/ActionHistory.h"
+#include "records/ReplayTable.h"
 #include "table/SentenceGrammar.h"
 #include "table/TableModel.h"
-#include "table/TableOperations.h"
 
 #include <QFile>
 
@@ -84,28 +78,12 @@ QString sentenceOf(const QStringList &lines, bool *statement)
 } // namespace
 
 // One mirror: the table of a copy whose reader takes the other side's sentences.
-struct Replay::Half
+struct Replay::Half : ReplayTable
 {
-    Half(CardDatabase &cards, const ForbiddenList &forbidden, const ProgramFolder &folder)
-        : history(table, cards)
-        , runLog(QString())
-        , deck(cards, forbidden)
-        , loader(deck, table.piles, prompts, folder, [] { return QString(); })
-        , ops(TableServices { table, history, cards, forbidden, folder, runLog, settings, deck, loader, prompts })
-        , mirror(table, ops)
-        , reader(table, history, ops, mirror)
-    { }
+    using ReplayTable::ReplayTable;
 
-    TableModel table;
-    ActionHistory history;
-    Settings settings;
-    RunLog runLog;
-    SilentPrompts prompts;
-    WorkingDeck deck;
-    DeckLoader loader;
-    TableOperations ops;
-    MirrorOperations mirror;
-    SentenceReader reader; // fed by hand, never attached to the log
+    MirrorOperations mirror { table, ops };
+    SentenceReader reader { table, history, ops, mirror }; // fed by hand, never attached to the log
 };
 
 Replay::Replay(CardDatabase &cards, const ForbiddenList &forbidden, const ProgramFolder &folder)
@@ -277,43 +255,52 @@ void Replay::apply(const Entry &entry)
 std::unique_ptr<TableModel> Replay::table() const
 {
     auto t = std::make_unique<TableModel>();
+    fill(*t);
+    return t;
+}
+
+void Replay::fill(TableModel &t) const
+{
     // Hand cards are reached through the mirrors' own tables.
     TableModel &saver = m_halves[Saver]->table;
     TableModel &peer = m_halves[Peer]->table;
     constexpr int Opponent = TableModel::FieldSlots;
     for (int i = 0; i < TableModel::FieldSlots; ++i) {
-        t->own(i) = saver.opponent(i);
-        t->own(i).CardOwner = CardSlot::Own;
-        t->counters[i] = saver.counters[Opponent + i];
-        t->counterShown[i] = saver.counterShown[Opponent + i];
-        t->opponent(i) = peer.opponent(i);
-        t->counters[Opponent + i] = peer.counters[Opponent + i];
-        t->counterShown[Opponent + i] = peer.counterShown[Opponent + i];
+        t.own(i) = saver.opponent(i);
+        t.own(i).CardOwner = CardSlot::Own;
+        t.counters[i] = saver.counters[Opponent + i];
+        t.counterShown[i] = saver.counterShown[Opponent + i];
+        t.opponent(i) = peer.opponent(i);
+        t.counters[Opponent + i] = peer.counters[Opponent + i];
+        t.counterShown[Opponent + i] = peer.counterShown[Opponent + i];
     }
-    for (int k = 1; k <= saver.opponentHandCount() && t->appendHandSlot(); ++k) {
-        CardSlot &card = t->own(Opponent - 1 + k);
+    t.clearHand();
+    for (int k = 1; k <= saver.opponentHandCount() && t.appendHandSlot(); ++k) {
+        CardSlot &card = t.own(Opponent - 1 + k);
         card = saver.opponentHandCard(k);
         card.CardOwner = CardSlot::Own;
     }
-    for (int k = 1; k <= peer.opponentHandCount() && t->appendOpponentHandCard(); ++k)
-        t->opponentHandCard(k) = peer.opponentHandCard(k);
+    while (t.opponentHandCount() > 0)
+        t.removeLastOpponentHandCard();
+    for (int k = 1; k <= peer.opponentHandCount() && t.appendOpponentHandCard(); ++k)
+        t.opponentHandCard(k) = peer.opponentHandCard(k);
     // The saver's piles as the other copy tracked them; decks are never tracked.
     const int own[] = { TablePiles::OwnDeck, TablePiles::OwnGraveyard, TablePiles::OwnBanished, TablePiles::OwnExtra };
     const int seen[] = { TablePiles::OpponentDeck, TablePiles::OpponentGraveyard, TablePiles::OpponentBanished,
         TablePiles::OpponentExtra };
     for (int i = 0; i < 4; ++i) {
-        t->piles[own[i]] = saver.piles[seen[i]];
-        t->piles[seen[i]] = peer.piles[seen[i]];
-        t->pileImages[own[i]] = saver.pileImages[seen[i]];
-        t->pileImages[seen[i]] = peer.pileImages[seen[i]];
+        t.piles[own[i]] = saver.piles[seen[i]];
+        t.piles[seen[i]] = peer.piles[seen[i]];
+        t.pileImages[own[i]] = saver.pileImages[seen[i]];
+        t.pileImages[seen[i]] = peer.pileImages[seen[i]];
     }
-    t->ownLifePoints = QString::number(saver.opponentLifePoints);
-    t->opponentLifePoints = peer.opponentLifePoints;
-    t->RstDeckNum = peer.RstDeckNum;
-    t->TurnNumber = m_turn;
-    t->hintText.clear();
-    t->setLogText(logText());
-    return t;
+    t.ownLifePoints = QString::number(saver.opponentLifePoints);
+    t.opponentLifePoints = peer.opponentLifePoints;
+    t.RstDeckNum = peer.RstDeckNum;
+    t.TurnNumber = m_turn;
+    t.hintText.clear();
+    t.setLogText(logText());
+    t.notify();
 }
 
 QString Replay::logText() const

@@ -68,6 +68,8 @@ public:
     // Both halves on one table: the saver's as the own half (the hand shows as many unknown
     // cards), the other's as the opponent half, the turn and the log replayed so far.
     std::unique_ptr<TableModel> table() const;
+    // The same on a table that already exists (a window's), which then tells its views.
+    void fill(TableModel &target) const;
     // The log replayed so far, one entry after another.
     QString logText() const;
 

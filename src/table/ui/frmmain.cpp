@@ -310,6 +310,7 @@ void frmmain::createGameMenu()
     laterWindow(&staging, QStringLiteral("读取战局"));
     laterWindow(&staging, QStringLiteral("储存战局"));
     laterWindow(&staging, QStringLiteral("保存战报"));
+    laterWindow(&staging, QStringLiteral("观看战报"));
     QAction *restart = m_menus->action(QStringLiteral("mnu_restart"));
     const qsizetype at = restart ? commands.indexOf(restart) + 1 : 0;
     QAction *before = at < commands.size() ? commands[at] : nullptr;
