@@ -75,6 +75,7 @@ TEST_F(ReplayWindow, ItsControlsStepJumpAndPlayThroughTheReport)
     EXPECT_EQ(window.shown().opponentLifePoints, 7500);
     EXPECT_EQ(log->currentRow(), 1);
     EXPECT_EQ(child<QLabel>("lblPosition")->text(), QStringLiteral("第 2 / 4 句"));
+    EXPECT_EQ(child<QLabel>("lblLife")->text(), QStringLiteral("己方LP:7000  对方LP:7500"));
     click("cmdBack");
     EXPECT_EQ(window.shown().opponentLifePoints, 8000);
     EXPECT_EQ(log->currentRow(), 0);

@@ -99,6 +99,10 @@ void frmReplay::createControls()
     m_position->setObjectName(QStringLiteral("lblPosition"));
     m_position->setMinimumWidth(m_position->fontMetrics().horizontalAdvance(QStringLiteral("第 00000 / 00000 句")));
 
+    // The table shows only the opponent's life points in a box of its own.
+    m_life = new QLabel(this);
+    m_life->setObjectName(QStringLiteral("lblLife"));
+
     auto *controls = new QHBoxLayout;
     for (QWidget *w : std::initializer_list<QWidget *> { m_first, m_back, m_play, m_forward, m_last })
         controls->addWidget(w);
@@ -109,6 +113,8 @@ void frmReplay::createControls()
     controls->addWidget(new QLabel(QStringLiteral("跳到"), this));
     controls->addWidget(m_turns);
     controls->addStretch();
+    controls->addWidget(m_life);
+    controls->addSpacing(12);
     controls->addWidget(m_position);
 
     auto *layout = new QVBoxLayout(this);
@@ -172,4 +178,6 @@ void frmReplay::refresh()
     m_last->setEnabled(at < m_replay.count());
     m_play->setEnabled(m_replay.count() > 0);
     m_position->setText(QStringLiteral("第 %1 / %2 句").arg(at).arg(m_replay.count()));
+    m_life->setText(
+        QStringLiteral("己方LP:%1  对方LP:%2").arg(m_shown.table.ownLifePoints).arg(m_shown.table.opponentLifePoints));
 }

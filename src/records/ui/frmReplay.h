@@ -53,5 +53,6 @@ private:
     QComboBox *m_speed;
     QComboBox *m_turns;
     QLabel *m_position;
+    QLabel *m_life;
     QTimer m_timer;
 };
