@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 namespace {
 
 // A duel's report of about `lines` lines: both players summon, change position, destroy,
@@ -29,7 +31,8 @@ QByteArray longReport(const CardDatabase &cards, int lines)
         const QString card
             = QLatin1Char('<') + cards.cardEntry(1 + (i * 37) % (cards.cardCount() - 1)) + QLatin1Char('>');
         const QString slot = QString::number(6 + i % 5);
-        const auto say = i % 2 == 0 ? mine : theirs;
+        const std::function<void(const QString &)> say
+            = i % 2 == 0 ? std::function<void(const QString &)>(mine) : std::function<void(const QString &)>(theirs);
         say(QStringLiteral("从手卡~召唤") + card + QLatin1Char('(') + slot + QLatin1Char(')'));
         say(QLatin1Char('(') + slot + QLatin1Char(')') + card + QStringLiteral("改为防守表示"));
         say(QStringLiteral("~场上(") + slot + QStringLiteral(")~的") + card + QStringLiteral("被破坏"));

@@ -124,7 +124,12 @@ QVector<Replay::Entry> Replay::entries(const QStringList &lines)
 
 void Replay::load(const QByteArray &report)
 {
-    m_entries = entries(LineFile::splitLines(gbk::decode(report)));
+    loadText(gbk::decode(report));
+}
+
+void Replay::loadText(const QString &report)
+{
+    m_entries = entries(LineFile::splitLines(report));
     m_turnEnds.clear();
     for (int i = 0; i < m_entries.size(); ++i) {
         const QString &text = m_entries.at(i).text;

@@ -44,6 +44,8 @@ public:
 
     // The report as its file holds it (GBK, CR LF); starts again at position 0.
     void load(const QByteArray &report);
+    // The same once decoded.
+    void loadText(const QString &report);
     // False with *error set when the file cannot be read.
     bool loadFile(const QString &path, QString *error);
 
