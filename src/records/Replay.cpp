@@ -100,16 +100,20 @@ QVector<Replay::Entry> Replay::entries(const QStringList &lines)
 {
     QVector<Entry> out;
     bool waiting = false; // the last own entry has not reached its sentence yet
+    QString ownMark; // the mark of the player's last own sentence
     for (int i = 0; i < lines.size(); ++i) {
         const QString &line = lines.at(i);
         const qsizetype number = numberLength(line);
         const QStringView body = QStringView(line).mid(number);
-        const bool sentence = isSentence(body);
+        QString mark;
+        const bool sentence = isSentence(body, &mark);
         // The player's own entries are numbered; a deck note may come between the number and
-        // the sentence. A statement's closing line ends the block its first line opened; any
-        // other line that is no sentence (a block's lines, a note's further lines) belongs to
-        // the entry above. The peer's sentences stand alone.
-        bool opens = number > 0 || (sentence && !waiting && !body.contains(StatementWords));
+        // the sentence, which then carries the player's own mark (an own entry without any
+        // sentence, a phase announced, is followed by the peer's lines). A statement's
+        // closing line ends the block its first line opened; any other line that is no
+        // sentence (a block's lines, a note's further lines) belongs to the entry above.
+        const bool owed = waiting && sentence && mark == ownMark;
+        const bool opens = number > 0 || (sentence && !owed && !body.contains(StatementWords));
         if (out.isEmpty() || opens) {
             out.append(Entry { line, i, 1, number > 0 });
             waiting = number > 0 && !sentence;
@@ -118,6 +122,8 @@ QVector<Replay::Entry> Replay::entries(const QStringList &lines)
             ++out.last().lineCount;
             waiting = waiting && !sentence;
         }
+        if (sentence && (number > 0 || owed))
+            ownMark = mark;
     }
     return out;
 }

@@ -181,7 +181,9 @@ TEST(ReplayEntries, GroupsTheReportsLinesIntoTheSentencesThePeerRead)
         QList<int> starts; // the first line of each entry
     } cases[] = {
         { "own and peer sentences", { "[1] ●→抽牌", "◎→抽牌", "[2] ●→抽牌" }, { 0, 1, 2 } },
-        { "a deck note before an own sentence", { "[1] 备注一", "备注二", "◎→召唤", "●→抽牌" }, { 0, 3 } },
+        { "a deck note before an own sentence", { "[1] ◎→抽牌", "[2] 备注一", "备注二", "◎→召唤", "●→抽牌" },
+            { 0, 1, 4 } },
+        { "an own entry without a sentence", { "[1] ◎→抽牌", "[2] 抽卡阶段", "●→抽牌", "◎→抽牌" }, { 0, 1, 2, 3 } },
         { "a turn-end block closes with its own line",
             { "[3] ●→=[0:0:0]==回合结束==<1>=[0]", "LP:8000", "手卡:5", "前场:", "<>", "场地|<无>", "●→＼＼再见",
                 "◎→抽牌" },
@@ -208,7 +210,7 @@ TEST(ReplayReport, EachHalfTakesTheSentencesOfItsOwnSide)
     const QStringList lines { QStringLiteral("[1] ●→LP变为<7000>"), QStringLiteral("◎→LP损失<500>"),
         QStringLiteral("[2] →LP回复<100>"), QStringLiteral("→LP损失<1>"),
         QStringLiteral("[3] ●→从手卡~盖到场上(3)<??>"), QStringLiteral("[4] ●→对(3)修改备注为：第一行"),
-        QStringLiteral("第二行"), QStringLiteral("[5] 卡组备注"), QStringLiteral("◎→LP损失<1000>") };
+        QStringLiteral("第二行"), QStringLiteral("[5] 卡组备注"), QStringLiteral("●→LP损失<1000>") };
     replay.load(gbk::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
     replay.seek(replay.count());
     EXPECT_EQ(replay.mirror(Replay::Saver).opponentLifePoints, 6100);
@@ -220,7 +222,7 @@ TEST(ReplayReport, EachHalfTakesTheSentencesOfItsOwnSide)
     EXPECT_TRUE(table->own(3).faceDown());
     EXPECT_EQ(table->own(3).note, QStringLiteral("第一行\r\n第二行"));
     EXPECT_FALSE(table->opponent(3).visible);
-    EXPECT_TRUE(table->logText().endsWith(QStringLiteral("◎→LP损失<1000>")));
+    EXPECT_TRUE(table->logText().endsWith(QStringLiteral("●→LP损失<1000>")));
 }
 
 TEST(VkatoolReplay, PrintsTheTableRebuiltFromTheFirstSentences)
