@@ -8,8 +8,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 
-void WindowControlWidgets::buildMenus(QMenuBar *bar, TableWindow &window, const WindowControls &controls)
+    void WindowControlWidgets::buildMenus(QMenuBar *bar, TableWindow &window, const WindowControls &controls)
 {
     const auto menuFor = [&](const QString &path) {
         QMenu *parent = nullptr;
@@ -95,4 +96,15 @@ void WindowControlWidgets::followSelection(QListWidget *list, TableWindow &windo
         if (row >= 0 && row != selectedRow())
             window.select(row);
     });
+}
+
+void WindowControlWidgets::showRows(QListWidget *list, const QStringList &rows, int selected)
+{
+    const QSignalBlocker block(list);
+    list->clear();
+    list->addItems(rows);
+    if (selected >= 0)
+        list->setCurrentRow(selected);
+    else
+        list->clearSelection();
 }

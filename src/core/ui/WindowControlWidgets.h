@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -27,6 +28,9 @@ public:
     // A row counts as chosen once the player selects it in the list; the list taking the
     // focus does not choose one. selectedRow is the window's own choice.
     static void followSelection(QListWidget *list, TableWindow &window, std::function<int()> selectedRow);
+    // Refills the list with the window's rows and its selection (none when selected is -1),
+    // without the list reporting the refill as the player's choice.
+    static void showRows(QListWidget *list, const QStringList &rows, int selected);
 
 private:
     struct Made

@@ -9,7 +9,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 frmsidedeck::frmsidedeck(SideDeckExchange &exchange, QWidget *parent)
@@ -56,21 +55,10 @@ frmsidedeck::frmsidedeck(SideDeckExchange &exchange, QWidget *parent)
     refresh();
 }
 
-void frmsidedeck::fillList(QListWidget *list, const QStringList &rows, int selected)
-{
-    const QSignalBlocker block(list);
-    list->clear();
-    list->addItems(rows);
-    if (selected >= 0)
-        list->setCurrentRow(selected);
-    else
-        list->clearSelection();
-}
-
 void frmsidedeck::refresh()
 {
-    fillList(m_List1, m_exchange.List1(), m_exchange.List1Index());
-    fillList(m_List2, m_exchange.List2(), m_exchange.List2Index());
+    WindowControlWidgets::showRows(m_List1, m_exchange.List1(), m_exchange.List1Index());
+    WindowControlWidgets::showRows(m_List2, m_exchange.List2(), m_exchange.List2Index());
     m_Text1->setText(m_exchange.Text1());
     m_controls.refresh(m_exchange.windowControls());
 }

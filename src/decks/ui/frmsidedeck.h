@@ -25,8 +25,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    static void fillList(QListWidget *list, const QStringList &rows, int selected);
-
     SideDeckExchange &m_exchange;
     QListWidget *m_List1;
     QListWidget *m_List2;

@@ -39,13 +39,7 @@ frmSpecialOut::frmSpecialOut(FaceDownViewer &viewer, QWidget *parent)
 void frmSpecialOut::refresh()
 {
     setWindowTitle(m_viewer.caption());
-    const QSignalBlocker block(m_list);
-    m_list->clear();
-    m_list->addItems(m_viewer.rows());
-    if (m_viewer.selectedRow() >= 0)
-        m_list->setCurrentRow(m_viewer.selectedRow());
-    else
-        m_list->clearSelection();
+    WindowControlWidgets::showRows(m_list, m_viewer.rows(), m_viewer.selectedRow());
     const QSignalBlocker blockReveal(m_reveal);
     m_reveal->setChecked(m_viewer.namesRevealed());
     m_controls.refresh(m_viewer.windowControls());

@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 frmSpecialStack::frmSpecialStack(TopViewer &viewer, QWidget *parent)
@@ -38,12 +37,6 @@ frmSpecialStack::frmSpecialStack(TopViewer &viewer, QWidget *parent)
 void frmSpecialStack::refresh()
 {
     setWindowTitle(m_viewer.caption());
-    const QSignalBlocker block(m_list);
-    m_list->clear();
-    m_list->addItems(m_viewer.rows());
-    if (m_viewer.selectedRow() >= 0)
-        m_list->setCurrentRow(m_viewer.selectedRow());
-    else
-        m_list->clearSelection();
+    WindowControlWidgets::showRows(m_list, m_viewer.rows(), m_viewer.selectedRow());
     m_controls.refresh(m_viewer.windowControls());
 }

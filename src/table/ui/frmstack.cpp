@@ -54,14 +54,10 @@ frmstack::frmstack(PileViewer &viewer, QWidget *parent)
 void frmstack::refresh()
 {
     setWindowTitle(m_viewer.caption());
-    const QSignalBlocker block(m_list);
-    m_list->clear();
+    QStringList entries;
     for (const PileViewer::Row &row : m_viewer.rows())
-        m_list->addItem(row.entry);
-    if (m_viewer.selectedRow() >= 0)
-        m_list->setCurrentRow(m_viewer.selectedRow());
-    else
-        m_list->clearSelection();
+        entries.append(row.entry);
+    WindowControlWidgets::showRows(m_list, entries, m_viewer.selectedRow());
     const QSignalBlocker blockName(m_name);
     m_name->setChecked(m_viewer.nameShown());
     // The opponent's piles are only looked at.
