@@ -538,6 +538,8 @@ void MirrorOperations::changeCounters(const Move &move)
         // Each box stays within the sender's range, as the sender's own box does.
         const qint64 old = std::clamp<qint64>(NumberReader::lenient(box), 0, MaxCounter);
         box = QString::number(move.step == 0 ? 0 : std::clamp<qint64>(old + move.step, 0, MaxCounter));
+        // The sender's box shows from its first counter on and hides at 0; so does the picture.
+        m_table.counterShown[slot + OpponentBox] = box != QLatin1String("0");
     }
 }
 

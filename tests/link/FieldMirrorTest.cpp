@@ -223,15 +223,17 @@ TEST(FieldMirrorTest, RowsMovesAndShuffles)
     e.expectMirrored(QStringLiteral("set monsters shuffled"));
 }
 
-// The reader changes the counter texts of a whole row but never shows a box that was hidden
-// ("己方场上所有正面显示的怪兽卡的指示物加1"), so a first counter stays invisible.
-TEST(FieldMirrorTest, DISABLED_RowCountersShowAndClampLikeTheSendersBoxes)
+// A whole row's counters ("己方场上所有正面显示的怪兽卡的指示物加1"): a first counter shows on the
+// picture as on the sender's table, and a box at 99 stays at 99.
+TEST(FieldMirrorTest, RowCountersShowAndClampLikeTheSendersBoxes)
 {
     for (const char *command : { "全部处理怪兽/指示物操作/增加", "全部处理魔陷/指示物操作/增加" }) {
         FieldDuel d;
         d.layOut();
-        d.sender.table.counters[6] = QStringLiteral("99");
-        d.sender.table.counters[2] = QStringLiteral("99");
+        for (int box : { 6, 2 }) {
+            d.sender.table.counters[box] = QStringLiteral("99");
+            d.sender.table.counterShown[box] = true;
+        }
         d.sender.ops.announceField();
         EXPECT_TRUE(d.sender.press(QString::fromUtf8(command))) << command;
         d.expectMirrored(QString::fromUtf8(command));

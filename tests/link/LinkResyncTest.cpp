@@ -20,9 +20,7 @@ std::string differences(const TableModel &player, const TableModel &picture)
 
 } // namespace
 
-// Disabled while open: on the tree where the chat-window link and the deck manager joined, both copies'
-// tables are found reset (log and picture) after the link is made again, so the statement is lost.
-TEST(LinkResync, DISABLED_AfterALinkIsMadeAgainBothPicturesAreWholeAgain)
+TEST(LinkResync, AfterALinkIsMadeAgainBothPicturesAreWholeAgain)
 {
     InstalledCopy installation;
     if (installation.path().isEmpty())

@@ -616,13 +616,15 @@ TEST(SentenceReaderTest, CountersOfAWholeRow)
     EXPECT_EQ(d.counter(7), QStringLiteral("5"));
     EXPECT_EQ(d.counter(2), QStringLiteral("1"));
     EXPECT_EQ(d.counter(8), QStringLiteral("0")) << "an empty zone has no counter";
-    EXPECT_FALSE(d.counterShown(6)) << "visibility is left alone";
+    EXPECT_TRUE(d.counterShown(6)) << "a counter shows as on the sender's table";
+    EXPECT_FALSE(d.counterShown(7)) << "a face-down card's box is left alone";
 
     d.say(QStringLiteral("己方场上所有正面显示的魔/陷卡的指示物减1"));
     EXPECT_EQ(d.counter(2), QStringLiteral("0"));
     EXPECT_EQ(d.counter(6), QStringLiteral("3"));
     d.say(QStringLiteral("己方场上所有正面显示的怪兽卡的指示物清空"));
     EXPECT_EQ(d.counter(6), QStringLiteral("0"));
+    EXPECT_FALSE(d.counterShown(6)) << "an empty box hides";
     EXPECT_EQ(d.counter(7), QStringLiteral("5"));
 
     // The sender keeps its boxes within 0-99, and so does the mirror.
