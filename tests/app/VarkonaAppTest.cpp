@@ -4,7 +4,9 @@
 #include "common/LineFile.h"
 #include "decks/DeckManager.h"
 #include "decks/ui/SelectDeck.h"
+#include "link/ChatPicker.h"
 #include "link/DirectLink.h"
+#include "link/SimulatedDesktop.h"
 #include "link/ui/FormWelcome.h"
 #include "link/ui/Frmnet.h"
 #include "link/ui/frmQQhwnd.h"
@@ -21,6 +23,8 @@
 #include <QPlainTextEdit>
 
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -152,6 +156,37 @@ TEST(VarkonaAppTest, TheChatButtonOpensThePickerWhichSaysThereIsNoMessengerHere)
     EXPECT_TRUE(app.welcome().isVisible());
     EXPECT_EQ(app.transportMode(), TransportMode::Trial);
     EXPECT_FALSE(chatMenuShown());
+}
+
+TEST(VarkonaAppTest, AFailedSendNoticeEndsTheProgramOnlyAfterTheChatIsLeft)
+{
+    AppInstallation install;
+    ScriptedPrompts prompts;
+    VarkonaApp app(install.folder(), prompts, args({ "--deck", "测试" }));
+    ASSERT_TRUE(app.start());
+    ChatConversation conversation;
+    SimulatedDesktop desktop;
+    const auto chat = desktop.addChatWindow(QStringLiteral("与 乙 交谈中"), QStringLiteral("甲"), conversation);
+    app.session().chat().setWindows(&desktop);
+    app.startChat();
+    ChatPicker &picker = app.chatPicker();
+    picker.type(QStringLiteral("txtQQhwnd(0)"), QString::number(chat.input));
+    picker.type(QStringLiteral("txtQQhwnd(1)"), QString::number(chat.send));
+    picker.type(QStringLiteral("txtQQhwnd(2)"), QString::number(chat.display));
+    ASSERT_TRUE(picker.press(QStringLiteral("确定")));
+    EXPECT_TRUE(app.window().isVisible());
+    EXPECT_FALSE(desktop.enabled(chat.input));
+    // The open announcement is in the display and the log before the notice comes.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !app.session().chat().sending() && app.table().logText() == conversation.text(); }, 5000));
+    QSignalSpy finished(&app, &VarkonaApp::finished);
+    prompts.messages.clear();
+    ScriptedChatPeer(conversation, QStringLiteral("系统消息")).say(QStringLiteral("◎→[3] 消息没有发送成功"));
+    ASSERT_TRUE(QTest::qWaitFor([&finished] { return finished.count() == 1; }, 5000));
+    EXPECT_EQ(prompts.messages, QStringList { QStringLiteral("您的QQ可能已经断线，VKA即将关闭") });
+    EXPECT_FALSE(app.session().chat().linked());
+    EXPECT_TRUE(desktop.enabled(chat.input) && desktop.enabled(chat.send) && desktop.enabled(chat.display));
+    app.session().chat().setWindows(nullptr);
 }
 
 TEST(VarkonaAppTest, TrialWithADeckDealsAndLeavingReturnsToTheWelcomeScreen)
