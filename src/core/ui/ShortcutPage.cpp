@@ -32,7 +32,10 @@ ShortcutPage::ShortcutPage(ShortcutBindings bindings, Prompts &prompts, QWidget 
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->verticalHeader()->hide();
-    m_list->horizontalHeader()->setStretchLastSection(true);
+    // Captions and control names are read whole; the keys take what is left.
+    m_list->horizontalHeader()->setSectionResizeMode(CaptionColumn, QHeaderView::ResizeToContents);
+    m_list->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::ResizeToContents);
+    m_list->horizontalHeader()->setSectionResizeMode(KeyColumn, QHeaderView::Stretch);
     m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 4);
 
     m_keyEdit = new QKeySequenceEdit(this);
