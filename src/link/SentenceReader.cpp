@@ -3,6 +3,7 @@
 
 #include "common/TextHelpers.h"
 #include "core/VsMsg.h"
+#include "link/LogLines.h"
 #include "link/MirrorOperations.h"
 #include "link/SentenceNumbers.h"
 #include "table/ActionHistory.h"
@@ -12,6 +13,8 @@
 #include <vector>
 
 using namespace SentenceNumbers;
+using LogLines::numberLength;
+using LogLines::startsSentence;
 
 namespace {
 
@@ -23,32 +26,6 @@ bool containsAny(QStringView s, std::initializer_list<QStringView> words)
         if (s.contains(word))
             return true;
     return false;
-}
-
-// The role mark stands at the start of a sentence, right before its first "→"; a "→"
-// further on (a card name, a chat line, a note) says nothing about whose line it is.
-bool startsSentence(QStringView s, QStringView *mark = nullptr)
-{
-    const qsizetype arrow = s.indexOf(QChar(u'→'));
-    if (arrow < 0)
-        return false;
-    const QStringView before = s.left(arrow).trimmed();
-    if (mark)
-        *mark = before;
-    return before.isEmpty() || before == RoleMarks::Seeker || before == RoleMarks::Challenger;
-}
-
-// The length of the message number "[n] " that starts a line of the log, 0 when there is none.
-qsizetype numberLength(QStringView line)
-{
-    if (!line.startsWith(QLatin1Char('[')))
-        return 0;
-    qsizetype i = 1;
-    while (i < line.size() && line.at(i) >= QLatin1Char('0') && line.at(i) <= QLatin1Char('9'))
-        ++i;
-    if (i == 1 || !line.mid(i).startsWith(QLatin1String("] ")))
-        return 0;
-    return i + 2;
 }
 
 // The length of the longest start of `next` that is also an end of `text`, in linear time

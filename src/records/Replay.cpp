@@ -3,6 +3,7 @@
 #include "common/GbkCodec.h"
 #include "common/LineFile.h"
 #include "common/TextHelpers.h"
+#include "link/LogLines.h"
 #include "link/MirrorOperations.h"
 #include "link/SentenceReader.h"
 #include "records/ReplayTable.h"
@@ -13,38 +14,16 @@
 
 namespace {
 
+using LogLines::numberLength;
+using LogLines::startsSentence;
+
 constexpr int FirstMonster = 6;
 constexpr int LastMonster = 10;
 const QString TurnEndWords = QStringLiteral("==回合结束==<");
 const QString NoteWords = QStringLiteral("修改备注为：");
 const QString StatementWords = QStringLiteral("＼＼");
 
-// The length of the message number "[n] " that starts a saver's own entry, 0 when none.
-qsizetype numberLength(QStringView line)
-{
-    if (!line.startsWith(QLatin1Char('[')))
-        return 0;
-    qsizetype i = 1;
-    while (i < line.size() && line.at(i) >= QLatin1Char('0') && line.at(i) <= QLatin1Char('9'))
-        ++i;
-    if (i == 1 || !line.mid(i).startsWith(QLatin1String("] ")))
-        return 0;
-    return i + 2;
-}
-
-// A sentence starts with a role mark (or none) right before its first "→"; *mark gets it.
-bool isSentence(QStringView line, QString *mark = nullptr)
-{
-    const qsizetype arrow = line.indexOf(QChar(u'→'));
-    if (arrow < 0)
-        return false;
-    const QString before = line.left(arrow).trimmed().toString();
-    if (mark)
-        *mark = before;
-    return before.isEmpty() || before == RoleMarks::Seeker || before == RoleMarks::Challenger;
-}
-
-const QString &otherMark(const QString &mark)
+const QString &otherMark(QStringView mark)
 {
     return mark == RoleMarks::Challenger ? RoleMarks::Seeker : RoleMarks::Challenger;
 }
@@ -57,13 +36,13 @@ QString sentenceOf(const QStringList &lines, bool *statement)
     *statement = false;
     qsizetype first = -1;
     for (qsizetype i = 0; i < lines.size() && first < 0; ++i) {
-        if (isSentence(QStringView(lines.at(i)).mid(i == 0 ? numberLength(lines.at(i)) : 0)))
+        if (startsSentence(QStringView(lines.at(i)).mid(i == 0 ? numberLength(lines.at(i)) : 0)))
             first = i;
     }
     if (first < 0)
         return {};
     for (qsizetype i = lines.size() - 1; i > first; --i) {
-        if (isSentence(lines.at(i)) && lines.at(i).contains(StatementWords)) {
+        if (startsSentence(lines.at(i)) && lines.at(i).contains(StatementWords)) {
             *statement = true;
             return lines.at(i);
         }
@@ -105,8 +84,8 @@ QVector<Replay::Entry> Replay::entries(const QStringList &lines)
         const QString &line = lines.at(i);
         const qsizetype number = numberLength(line);
         const QStringView body = QStringView(line).mid(number);
-        QString mark;
-        const bool sentence = isSentence(body, &mark);
+        QStringView mark;
+        const bool sentence = startsSentence(body, &mark);
         // The player's own entries are numbered; a deck note may come between the number and
         // the sentence, which then carries the player's own mark (an own entry without any
         // sentence, a phase announced, is followed by the peer's lines). A statement's
@@ -123,7 +102,7 @@ QVector<Replay::Entry> Replay::entries(const QStringList &lines)
             waiting = waiting && !sentence;
         }
         if (sentence && (number > 0 || owed))
-            ownMark = mark;
+            ownMark = mark.toString();
     }
     return out;
 }
@@ -219,14 +198,14 @@ void Replay::apply(const Entry &entry)
     const QStringList lines = entry.text.split(CrLf);
     bool statement = false;
     const QString sentence = sentenceOf(lines, &statement);
-    if (!isSentence(sentence))
+    if (!startsSentence(sentence))
         return;
     // Marks do not tell the sides apart (over the direct link both copies write "◎" and the
     // peer's lines arrive with "●"); the saver's own entries are the numbered ones.
     Half &half = *m_halves[entry.own ? Saver : Peer];
     Half &other = *m_halves[entry.own ? Peer : Saver];
-    QString mark;
-    isSentence(sentence, &mark);
+    QStringView mark;
+    startsSentence(sentence, &mark);
     // The reader takes a line only when its mark is not the reader's own.
     half.history.RoleMark = otherMark(mark);
     TableModel &t = half.table;
