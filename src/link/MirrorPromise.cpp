@@ -9,6 +9,11 @@ QString counterValue(const QString &box)
     return box.isEmpty() ? QStringLiteral("0") : box;
 }
 
+bool counterShows(const TableModel &table, int box)
+{
+    return table.counterShown[box] && counterValue(table.counters[box]) != QLatin1String("0");
+}
+
 void compareSlot(const TableModel &player, const TableModel &picture, int i, QStringList &out)
 {
     const CardSlot &own = player.own(i);
@@ -39,6 +44,11 @@ void compareSlot(const TableModel &player, const TableModel &picture, int i, QSt
     const QString seenCounter = counterValue(picture.counters[TableModel::FieldSlots + i]);
     if (ownCounter != seenCounter)
         out << where + QStringLiteral("counter %1, seen %2").arg(ownCounter, seenCounter);
+    // A face-down card's box is the owner's business; a face-up card's box shows or not on both.
+    const bool ownShown = counterShows(player, i);
+    const bool seenShown = counterShows(picture, TableModel::FieldSlots + i);
+    if (!own.faceDown() && ownShown != seenShown)
+        out << where + QStringLiteral("counter shown %1, seen %2").arg(ownShown).arg(seenShown);
 }
 
 void comparePile(const TableModel &player, int own, const TableModel &picture, int seen, QStringList &out)

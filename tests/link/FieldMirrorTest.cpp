@@ -1,4 +1,5 @@
 #include "CommandDuelFixture.h"
+#include "link/MirrorPromise.h"
 
 #include <QTest>
 
@@ -53,28 +54,8 @@ public:
     // The receiver's picture of the sender's half equals that half in all that is public.
     void expectMirrored(const QString &step)
     {
-        SCOPED_TRACE(step.toStdString());
-        for (int i = 0; i < TableModel::FieldSlots; ++i) {
-            const CardSlot &own = sender.table.own(i);
-            const CardSlot &seen = receiver.table.opponent(i);
-            EXPECT_EQ(seen.visible, own.visible) << "slot " << i;
-            if (!own.visible || !seen.visible)
-                continue;
-            EXPECT_EQ(seen.Denote, own.Denote) << "slot " << i;
-            EXPECT_EQ(seen.Statue, own.Statue) << "slot " << i;
-            if (!own.faceDown())
-                EXPECT_EQ(seen.storedName, own.storedName) << "slot " << i;
-            EXPECT_EQ(seen.note, own.note) << "slot " << i;
-            EXPECT_EQ(receiver.table.counters[i + OpponentBox], sender.table.counters[i]) << "counter " << i;
-            if (!own.faceDown())
-                EXPECT_EQ(receiver.table.counterShown[i + OpponentBox], sender.table.counterShown[i])
-                    << "counter " << i;
-        }
-        EXPECT_EQ(receiver.table.opponentHandCount(), sender.table.HandCount());
-        EXPECT_EQ(receiver.table.piles[TablePiles::OpponentGraveyard].CardInfos(),
-            sender.table.piles[TablePiles::OwnGraveyard].CardInfos());
-        EXPECT_EQ(receiver.table.piles[TablePiles::OpponentBanished].CardInfos(),
-            sender.table.piles[TablePiles::OwnBanished].CardInfos());
+        EXPECT_EQ(MirrorDifferences(sender.table, receiver.table).join(QLatin1Char('\n')).toStdString(), "")
+            << step.toStdString();
     }
 };
 
