@@ -30,7 +30,7 @@ bool Startup::run()
 
 bool Startup::checkData()
 {
-    const QString failure = m_data.loadCheckedData(m_folder, m_secrets);
+    const QString failure = m_data.loadCheckedData(m_folder, m_secrets, [] { QApplication::processEvents(); });
     if (!failure.isEmpty()) {
         m_prompts.message(failure);
         return false;

@@ -10,32 +10,37 @@ namespace {
 
 const QString ListFile = QStringLiteral("/data/sysdata.dll");
 
-QString configDigest(const ProgramFolder &folder, const DataSecrets &secrets)
+QString configDigest(
+    const ProgramFolder &folder, const DataSecrets &secrets, const std::function<void()> &afterFile = {})
 {
-    return TextMd5(secrets.configSalt + FileMd5(folder.path(QStringLiteral("/data/config.dll"))));
+    return TextMd5(secrets.configSalt + FileMd5(folder.path(QStringLiteral("/data/config.dll")), afterFile));
 }
 
-QString forbidDigest(const ProgramFolder &folder, const DataSecrets &secrets)
+QString forbidDigest(
+    const ProgramFolder &folder, const DataSecrets &secrets, const std::function<void()> &afterFile = {})
 {
-    return TextMd5(secrets.forbidSalt + FileMd5(folder.path(QStringLiteral("/data/forbid.dll"))));
+    return TextMd5(secrets.forbidSalt + FileMd5(folder.path(QStringLiteral("/data/forbid.dll")), afterFile));
 }
 
-QString cardDbDigest(const ProgramFolder &folder, const DataSecrets &secrets, const QString &dataVersion)
+QString cardDbDigest(const ProgramFolder &folder, const DataSecrets &secrets, const QString &dataVersion,
+    const std::function<void()> &afterFile = {})
 {
-    return TextMd5(secrets.cardDbSalt + dataVersion + FileMd5(folder.path(QStringLiteral("/data/allcards.dll"))));
+    return TextMd5(
+        secrets.cardDbSalt + dataVersion + FileMd5(folder.path(QStringLiteral("/data/allcards.dll")), afterFile));
 }
 
 } // namespace
 
-Verification verify(const ProgramFolder &folder, const DataSecrets &secrets)
+Verification verify(const ProgramFolder &folder, const DataSecrets &secrets, const std::function<void()> &afterFile)
 {
     Verification result;
     const std::optional<QStringList> lines = LineFile::read(folder.path(ListFile));
     if (!lines || lines->size() < 5)
         return result;
     result.dataVersion = lines->at(4).left(DataVersionLength);
-    result.ok = configDigest(folder, secrets) == lines->at(1) && forbidDigest(folder, secrets) == lines->at(3)
-        && cardDbDigest(folder, secrets, result.dataVersion) == lines->at(0);
+    result.ok = configDigest(folder, secrets, afterFile) == lines->at(1)
+        && forbidDigest(folder, secrets, afterFile) == lines->at(3)
+        && cardDbDigest(folder, secrets, result.dataVersion, afterFile) == lines->at(0);
     return result;
 }
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class ProgramFolder;
 
 // data/sysdata.dll: the salted digests that prove the installation's data files untouched.
@@ -24,8 +26,9 @@ struct Verification
 };
 
 // Compares each data file with its line of the digest list. A missing or unreadable list,
-// or one with fewer than five lines, fails.
-Verification verify(const ProgramFolder &folder, const DataSecrets &secrets);
+// or one with fewer than five lines, fails. afterFile runs after each file is digested.
+Verification verify(
+    const ProgramFolder &folder, const DataSecrets &secrets, const std::function<void()> &afterFile = {});
 
 // The five lines for the data files as they are now. dataVersion is cut or padded with
 // blanks to 12 characters.

@@ -3,9 +3,10 @@
 #include "core/DigestList.h"
 #include "core/ForbidFile.h"
 
-QString StartupData::loadCheckedData(const ProgramFolder &folder, const DataSecrets &secrets)
+QString StartupData::loadCheckedData(
+    const ProgramFolder &folder, const DataSecrets &secrets, const std::function<void()> &afterFile)
 {
-    const DigestList::Verification digests = DigestList::verify(folder, secrets);
+    const DigestList::Verification digests = DigestList::verify(folder, secrets, afterFile);
     if (!digests.ok)
         return IncompleteMessage;
     DataVersion = digests.dataVersion;

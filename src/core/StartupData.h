@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class ProgramFolder;
 
 // What start-up reads from the installation and holds for the whole run.
@@ -22,5 +24,7 @@ struct StartupData
 
     // Verifies the digests, deciphers and checks the forbidden list and loads the card
     // database, in this order. Returns "" or the text of the box that ends the program.
-    QString loadCheckedData(const ProgramFolder &folder, const DataSecrets &secrets);
+    // afterFile runs after each data file is digested (the program lets its splash paint).
+    QString loadCheckedData(
+        const ProgramFolder &folder, const DataSecrets &secrets, const std::function<void()> &afterFile = {});
 };

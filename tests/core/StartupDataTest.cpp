@@ -33,6 +33,16 @@ TEST(StartupDataTest, ValidInstallationLoads)
     EXPECT_EQ(data.cards.DiyStart(), 8);
 }
 
+TEST(StartupDataTest, TheCallerRunsItsStepAfterEachDigestedFile)
+{
+    // The program lets its splash window paint there.
+    TestInstallation install;
+    StartupData data;
+    int steps = 0;
+    EXPECT_EQ(data.loadCheckedData(install.folder(), DataSecrets::defaults(), [&steps] { ++steps; }), QString());
+    EXPECT_EQ(steps, 3);
+}
+
 TEST(StartupDataTest, AnyChangedProtectedFileFailsTheDigests)
 {
     for (const char *suffix : { "/data/config.dll", "/data/forbid.dll", "/data/allcards.dll" }) {
