@@ -51,8 +51,10 @@ Pack parsePack(const QStringList &lines)
     bool haveName = false;
     for (const QString &line : lines) {
         if (line.startsWith(QStringLiteral("//"))) {
-            if (line.startsWith(QStringLiteral("//@")))
+            if (line.startsWith(QStringLiteral("//@"))) {
                 pack.notices.append(line);
+                pack.noticeAt.append(pack.cards.names.size());
+            }
             continue;
         }
         if (line.isEmpty())

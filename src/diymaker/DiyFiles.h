@@ -24,6 +24,7 @@ struct Pack
 {
     Cards cards; // the well-formed records, in pack order
     QStringList notices; // every "//@" line met, whole
+    QList<qsizetype> noticeAt; // for each notice, how many cards of `cards` came before it
     QStringList malformed; // the name lines (or first lines) of records that were skipped
 };
 

@@ -107,7 +107,8 @@ void DiyMaker::clickRow(int row, bool ctrl, bool shift)
         return;
     m_selection.anchor = m_oldlist;
     m_selection.click(row, ctrl, shift);
-    if (m_markVisible && row != m_current
+    // Showing a card again replaces the text typed into it, so even its own row asks first.
+    if (m_markVisible
         && !m_prompts.question(QStringLiteral("您输入的卡片格式有错误,所以您输入的卡片资料不能保存!仍然要离开吗?"))) {
         emit changed();
         return;

@@ -203,18 +203,33 @@ bool PackEditor::exportDeck()
 void PackEditor::readPack()
 {
     ensureLoaded();
+    // The file dialog is the main window's: the editor steps aside, and comes back only when
+    // nothing was read.
+    const bool wasVisible = m_visible;
+    hide();
+    const auto keep = [&] {
+        if (wasVisible)
+            m_maker.showPackEditor();
+    };
     const QString path = m_prompts.openFileName(
         QStringLiteral("请选择卡包文件"), QStringLiteral("卡包文件|*.input"), QStringLiteral("newcards.input"));
-    if (path.isEmpty())
+    if (path.isEmpty()) {
+        keep();
         return;
+    }
     const std::optional<QStringList> lines = LineFile::read(path);
     if (!lines) {
         m_prompts.message(QStringLiteral("无法读取卡包文件") + path + QStringLiteral("!"));
+        keep();
         return;
     }
     const DiyFiles::Pack pack = DiyFiles::parsePack(*lines);
-    if (!pack.notices.isEmpty())
-        m_prompts.message(pack.notices.join(CrLf));
+    // Each "//@" line is shown by itself where it stands among the cards.
+    qsizetype notice = 0;
+    const auto showNotices = [&](qsizetype cardsBefore) {
+        for (; notice < pack.notices.size() && pack.noticeAt.at(notice) <= cardsBefore; ++notice)
+            m_prompts.message(pack.notices.at(notice));
+    };
 
     QString name = QFileInfo(path).fileName();
     if (name.endsWith(QStringLiteral(".input"), Qt::CaseInsensitive))
@@ -223,6 +238,7 @@ void PackEditor::readPack()
     m_right.clear();
     m_rightSel.reset(0);
     for (qsizetype i = 0; i < pack.cards.names.size(); ++i) {
+        showNotices(i);
         const QString &nameLine = pack.cards.names.at(i);
         const QString &kindLine = pack.cards.kinds.at(i);
         const QStringList &names = m_maker.List1();
@@ -250,6 +266,7 @@ void PackEditor::readPack()
         m_right.append(nameLine);
         m_rightSel.append(false);
     }
+    showNotices(pack.cards.names.size());
     QString report = QStringLiteral("读入卡包完成!") + QStringLiteral("新卡数量:")
         + QString::number(pack.cards.names.size()) + QStringLiteral("张");
     if (!pack.malformed.isEmpty()) {

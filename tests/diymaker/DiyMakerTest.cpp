@@ -297,9 +297,17 @@ TEST(DiyMakerCardTextTest, LettersInANumberRaiseTheMarkAndTheFixStoresZero)
     EXPECT_EQ(f.m().markTooltip(),
         QStringLiteral("您输入的卡片格式有错误!直到错误修正之前,您对卡片资料的更改将不会保存.点击这里修复错误."));
 
-    // Leaving the card asks first; 否 stays.
-    f.m().clickRow(1);
-    EXPECT_EQ(f.m().currentRow(), 0);
+    // Leaving the card asks first; 否 stays. Clicking its own row again asks too, as showing it
+    // would throw the typed text away.
+    const QString typed = f.m().Text1();
+    const QString leave = QStringLiteral("您输入的卡片格式有错误,所以您输入的卡片资料不能保存!仍然要离开吗?");
+    for (int row : { 1, 0 }) {
+        f.m().clickRow(row);
+        EXPECT_EQ(f.prompts.asked().last(), leave) << row;
+        EXPECT_EQ(f.m().currentRow(), 0) << row;
+        EXPECT_EQ(f.m().Text1(), typed) << row;
+        EXPECT_TRUE(f.m().markVisible()) << row;
+    }
 
     f.answer({ "是" });
     f.m().fixFormat();

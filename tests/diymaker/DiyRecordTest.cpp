@@ -108,6 +108,7 @@ TEST(DiyFilesTest, PackReadsRecordsSkipsCommentsAndReportsWhatItCannotStore)
     EXPECT_EQ(pack.cards.names, QStringList({ QStringLiteral("[甲]"), QStringLiteral("[丙]") }));
     EXPECT_EQ(pack.cards.kinds, QStringList({ spell, spell }));
     EXPECT_EQ(pack.notices, QStringList({ QStringLiteral("//@作者:某人"), QStringLiteral("//@第二条") }));
+    EXPECT_EQ(pack.noticeAt, QList<qsizetype>({ 0, 1 }));
     // The empty line ends the pack, so [丁] has no kind line.
     EXPECT_EQ(pack.malformed, QStringList({ QStringLiteral("[]"), QStringLiteral("[乙]"), QStringLiteral("[丁]") }));
 }

@@ -87,11 +87,40 @@ TEST(PackEditorTest, CommentsNoticesAndBrokenRecordsAreReportedOnceAndCancelChan
     f.prompts.takeMessages();
     f.read(file);
     const QStringList said = f.prompts.takeMessages();
-    ASSERT_EQ(said.size(), 2);
-    EXPECT_EQ(said.at(0), QStringLiteral("//@作者:某人\r\n//@第二行"));
+    // Each "//@" line is a message of its own, shown where it stands.
+    ASSERT_EQ(said.size(), 3);
+    EXPECT_EQ(said.at(0), QStringLiteral("//@作者:某人"));
+    EXPECT_EQ(said.at(1), QStringLiteral("//@第二行"));
     EXPECT_EQ(
-        said.at(1), QStringLiteral("读入卡包完成!新卡数量:1张\r\n以下2张卡片的格式有错误,没有读入:\r\n[坏]\r\n[丁]"));
+        said.at(2), QStringLiteral("读入卡包完成!新卡数量:1张\r\n以下2张卡片的格式有错误,没有读入:\r\n[坏]\r\n[丁]"));
     EXPECT_EQ(f.m().List1(), QStringList({ QStringLiteral("[甲]"), QStringLiteral("[乙]"), QStringLiteral("[丙]") }));
+}
+
+TEST(PackEditorTest, ANoticeIsShownWhenItIsMetAmongTheUpdateQuestions)
+{
+    PackFixture f;
+    f.writeDiy(TwoCards);
+    ASSERT_TRUE(f.start());
+    f.m().showPackEditor();
+    const QString file = f.packFile(QStringLiteral("n.input"),
+        { QStringLiteral("//@第一条"), QStringLiteral("[乙]"), QStringLiteral("魔法种类：速攻,效果：抽3张"),
+            QStringLiteral("//@第二条"), ThreeNew.at(0), ThreeNew.at(1), QStringLiteral("//@最后") });
+    f.read(file);
+    const QStringList asked = f.prompts.asked();
+    ASSERT_EQ(asked.size(), 6);
+    EXPECT_EQ(asked.at(1), QStringLiteral("//@第一条"));
+    EXPECT_TRUE(asked.at(2).startsWith(QStringLiteral("是否要更新卡片的效果?")));
+    EXPECT_EQ(asked.at(3), QStringLiteral("//@第二条"));
+    EXPECT_EQ(asked.at(4), QStringLiteral("//@最后"));
+    EXPECT_EQ(asked.at(5), QStringLiteral("读入卡包完成!新卡数量:2张"));
+    // The editor stepped aside for the main window's dialog and stays hidden after reading.
+    EXPECT_FALSE(f.pack().isVisible());
+
+    // Cancelling the dialog brings it back as it was.
+    f.m().showPackEditor();
+    f.pack().readPack();
+    EXPECT_TRUE(f.pack().isVisible());
+    EXPECT_EQ(f.pack().items(PackEditor::Right), QStringList({ QStringLiteral("[乙]"), ThreeNew.at(0) }));
 }
 
 TEST(PackEditorTest, MovesCardsBetweenTheListsAndWritesPackAndDeck)
