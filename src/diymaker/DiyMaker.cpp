@@ -101,12 +101,13 @@ bool DiyMaker::load()
 
 // ---------------------------------------------------------------- showing a card
 
-void DiyMaker::clickRow(int row, bool ctrl, bool shift)
+void DiyMaker::clickRow(int row, bool ctrl, bool shift, bool leftButton)
 {
     if (row < 0 || row >= m_names.size())
         return;
     m_selection.anchor = m_oldlist;
-    m_selection.click(row, ctrl, shift);
+    if (leftButton)
+        m_selection.click(row, ctrl, shift);
     // Showing a card again replaces the text typed into it, so even its own row asks first.
     if (m_markVisible
         && !m_prompts.question(QStringLiteral("您输入的卡片格式有错误,所以您输入的卡片资料不能保存!仍然要离开吗?"))) {

@@ -68,8 +68,9 @@ public:
     MakerSettings &settings() { return m_settings; }
 
     // --- the list and its boxes
-    // A released click on a row of List1 (the current card is then shown).
-    void clickRow(int row, bool ctrl = false, bool shift = false);
+    // A released click on a row of List1 (the current card is then shown). Only the left button
+    // changes the selection: a right click keeps it for the list menu it opens.
+    void clickRow(int row, bool ctrl = false, bool shift = false, bool leftButton = true);
     // Typing in the card text box; each change runs the card-text check.
     void setCardText(const QString &text);
     // Typing in the name box renames the current card.

@@ -269,6 +269,23 @@ TEST(DiyMakerListTest, CopiesTheSelectedCardsAndSelectsTheCopies)
     EXPECT_EQ(f.m().currentRow(), 3);
 }
 
+TEST(DiyMakerListTest, ARightClickShowsTheRowAndKeepsTheSelectionForTheListMenu)
+{
+    MakerFixture f;
+    f.writeDiy(TwoCards + QStringList({ QStringLiteral("[丙]"), QStringLiteral("陷阱种类：普通,效果：") }));
+    ASSERT_TRUE(f.start());
+    f.m().clickRow(0);
+    f.m().clickRow(1, true);
+    f.m().clickRow(2, false, false, false);
+    EXPECT_EQ(f.m().currentRow(), 2);
+    EXPECT_EQ(f.m().Text3(), QStringLiteral("[丙]"));
+    EXPECT_EQ(f.m().selection().rows(), QList<qsizetype>({ 0, 1 }));
+    // The list menu's 删除卡片 then takes the selected cards.
+    f.answer({ "是" });
+    f.m().deleteCards();
+    EXPECT_EQ(f.m().List1(), QStringList { QStringLiteral("[丙]") });
+}
+
 TEST(DiyMakerListTest, ShiftSelectsARangeAndUnselectsItWhenAllWasSelected)
 {
     MakerFixture f;

@@ -194,8 +194,7 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
             if (row >= 0) {
                 const bool ctrl = mouse->modifiers() & Qt::ControlModifier;
                 const bool shift = mouse->modifiers() & Qt::ShiftModifier;
-                m_maker.clickRow(
-                    row, ctrl && mouse->button() == Qt::LeftButton, shift && mouse->button() == Qt::LeftButton);
+                m_maker.clickRow(row, ctrl, shift, mouse->button() == Qt::LeftButton);
                 if (mouse->button() == Qt::RightButton)
                     m_listMenu->popup(mouse->globalPosition().toPoint());
             }
