@@ -144,9 +144,10 @@ bool CardEntry::confirm()
 {
     if (!m_open)
         return false;
+    // A normal monster has no effect; the window keeps none either, so none is remembered.
+    if (m_fields.kind == QStringLiteral("普通怪兽"))
+        m_fields.effect.clear();
     DiyRecord::Fields f = m_fields;
-    if (f.kind == QStringLiteral("普通怪兽"))
-        f.effect.clear();
     const QString nameLine = QLatin1Char('[') + f.name + QLatin1Char(']');
     QString error = DiyRecord::NameLineError(nameLine);
     if (error.isEmpty())

@@ -49,6 +49,10 @@ TEST(CardEntryTest, BuildsTheKindLineOfEachClass)
         EXPECT_EQ(f.m().currentRow(), 2);
         EXPECT_TRUE(f.m().edited());
         EXPECT_TRUE(f.m().openEntries().isEmpty());
+        // The effect remembered for the next window is the one stored.
+        EXPECT_EQ(f.settings->read(QStringLiteral("数据"), QStringLiteral("ceff"), QStringLiteral("?")),
+            QString::fromUtf8(c.line).section(QStringLiteral("效果："), -1))
+            << c.tab;
     }
 }
 
