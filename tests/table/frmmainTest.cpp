@@ -299,6 +299,35 @@ TEST(frmmainTest, PointerOverTheCardTextSaysEnterSendsIt)
     EXPECT_EQ(f.window.LB_help()->text(), QStringLiteral("按回车发送卡片说明"));
 }
 
+TEST(frmmainTest, PointerOverAControlShowsItsHint)
+{
+    TableFrame f;
+    const struct
+    {
+        QWidget *control;
+        QString hint;
+    } cases[] = {
+        { f.window.cmdlp(1), QStringLiteral("右键快捷LP操作菜单") },
+        { f.window.cmdlp(2), QStringLiteral("右键快捷LP操作菜单") },
+        { f.window.findChild<QLineEdit *>(QStringLiteral("TXT_LP")), QStringLiteral("调整LP输入此处，回车默认为减LP") },
+        { f.window.txtLPControl()->viewport(), QStringLiteral("聊天请输入这里，完后按回车") },
+        { f.window.imgturnend(), QStringLiteral("右点是阶段宣言") },
+        { f.window.findChild<QPushButton *>(QStringLiteral("imgview")), QStringLiteral("右点是自定语") },
+    };
+    for (const auto &c : cases) {
+        ASSERT_NE(c.control, nullptr) << c.hint.toStdString();
+        f.table.hintText = QStringLiteral("......");
+        f.table.notify();
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(c.control, &enter);
+        EXPECT_EQ(f.window.LB_help()->text(), c.hint);
+    }
+    // "=" has no menu, so no hint.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(f.window.cmdlp(0), &enter);
+    EXPECT_EQ(f.window.LB_help()->text(), QStringLiteral("右点是自定语"));
+}
+
 TEST(frmmainTest, CardBoxPaintsFaceBackAndHiddenFace)
 {
     QWidget host;

@@ -32,9 +32,12 @@ void QtTableDialogs::showDeckError(const QString &report)
 
 std::optional<QString> QtTableDialogs::editNote(const QString &note)
 {
-    // It opens where the pop-up menu was, just below the card it belongs to.
+    // It opens just below the card it belongs to, at the card's left edge: the selection
+    // frame lies over that card.
     frmTag editor(note, m_parent);
-    editor.move(QCursor::pos());
+    const QWidget *frame = m_parent ? m_parent->findChild<QWidget *>(QStringLiteral("shpOChosen")) : nullptr;
+    editor.move(
+        frame && frame->isVisible() ? frame->mapToGlobal(frame->rect().bottomLeft() + QPoint(0, 1)) : QCursor::pos());
     if (editor.exec() != QDialog::Accepted)
         return std::nullopt;
     return editor.note();

@@ -190,11 +190,13 @@ void frmmain::createControls()
     m_txtLPControl = placed(new QPlainTextEdit(table), QStringLiteral("txtLPControl"), 10890, 7755, 4365, 1095);
     m_txtLPControl->setToolTip(QStringLiteral("聊天,调整生命在此处,按Enter发送,按Ctrl+Enter换行"));
     m_txtLPControl->installEventFilter(this);
+    m_txtLPControl->viewport()->installEventFilter(this);
     // The boxes' texts live in the table model, where the commands read and empty them.
     connect(m_txtLPControl, &QPlainTextEdit::textChanged, this,
         [this] { m_s.table.chatBox = m_txtLPControl->toPlainText(); });
     m_TXT_LP = placed(new QLineEdit(table), QStringLiteral("TXT_LP"), 10905, 7425, 2490, 315);
     m_TXT_LP->setToolTip(QStringLiteral("在这里可以输入表达式进行计算"));
+    m_TXT_LP->installEventFilter(this);
     connect(m_TXT_LP, &QLineEdit::textChanged, this, [this](const QString &text) { m_s.table.lifePointBox = text; });
     connect(m_TXT_LP, &QLineEdit::returnPressed, this,
         [this] { m_commands.enterText(QStringLiteral("TXT_LP"), m_TXT_LP->text()); });
@@ -509,6 +511,24 @@ bool frmmain::eventFilter(QObject *watched, QEvent *event)
         && (watched == m_infoPanel->TXT_cardeffect() || watched == m_infoPanel->TXT_cardeffect()->viewport())) {
         m_s.table.hintText = QStringLiteral("按回车发送卡片说明");
         m_s.table.notify();
+    }
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+        // The controls whose right button or Enter key does more than their look tells.
+        QString hint;
+        if (watched == m_cmdlp[1] || watched == m_cmdlp[2])
+            hint = QStringLiteral("右键快捷LP操作菜单");
+        else if (watched == m_TXT_LP)
+            hint = QStringLiteral("调整LP输入此处，回车默认为减LP");
+        else if (m_txtLPControl && (watched == m_txtLPControl || watched == m_txtLPControl->viewport()))
+            hint = QStringLiteral("聊天请输入这里，完后按回车");
+        else if (watched == m_imgturnend)
+            hint = QStringLiteral("右点是阶段宣言");
+        else if (watched == m_imgview)
+            hint = QStringLiteral("右点是自定语");
+        if (!hint.isEmpty() && m_s.table.hintText != hint) {
+            m_s.table.hintText = hint;
+            m_s.table.notify();
+        }
     }
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
