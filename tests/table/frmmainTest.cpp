@@ -6,12 +6,14 @@
 #include "table/TableGeometry.h"
 #include "table/ui/CardInfoPanel.h"
 #include "table/ui/Card_Box.h"
+#include "table/ui/QtTableDialogs.h"
 #include "table/ui/TableStatusBar.h"
 
 #include "CommandFixture.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -22,6 +24,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -326,6 +329,26 @@ TEST(frmmainTest, PointerOverAControlShowsItsHint)
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(f.window.cmdlp(0), &enter);
     EXPECT_EQ(f.window.LB_help()->text(), QStringLiteral("右点是自定语"));
+}
+
+TEST(frmmainTest, NoteEditorOpensBelowTheSelectedCard)
+{
+    TableFrame f;
+    f.ops.FieldCardAdd(TableFixture::Monster, 7, 10);
+    f.ops.clickOwnSlot(7);
+    const QWidget *frame = f.window.findChild<QWidget *>(QStringLiteral("shpOChosen"));
+    ASSERT_TRUE(frame && frame->isVisible());
+    QtTableDialogs dialogs;
+    dialogs.setParentWindow(&f.window);
+    QPoint at;
+    QTimer::singleShot(0, &f.window, [&] {
+        if (auto *editor = f.window.findChild<QDialog *>(QStringLiteral("frmTag"))) {
+            at = editor->pos();
+            editor->reject();
+        }
+    });
+    EXPECT_FALSE(dialogs.editNote(QStringLiteral("旧")).has_value());
+    EXPECT_EQ(at, frame->mapToGlobal(QPoint(0, frame->height())));
 }
 
 TEST(frmmainTest, CardBoxPaintsFaceBackAndHiddenFace)
