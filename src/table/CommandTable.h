@@ -28,6 +28,8 @@ struct TableCommand
     bool separatorBefore = false;
     // Set for a menu entry with a check mark.
     std::function<bool()> checked;
+    // A menu entry that is left out of its menu, rather than shown disabled, while refused.
+    bool hiddenWhileRefused = false;
 
     bool isEnabled() const { return !enabled || enabled(); }
 

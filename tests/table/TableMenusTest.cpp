@@ -170,6 +170,31 @@ TEST(TableMenusTest, RightClickSelectsTheSlotAndPopsItsMenu)
     EXPECT_EQ(f.table.CurrentArea, TableModel::OpponentSlotArea);
 }
 
+TEST(TableMenusTest, FaceDownDefenceIsOfferedOnlyForAFaceUpAttackMonster)
+{
+    MenuWindow f;
+    frmmain &window = f.open();
+    const struct
+    {
+        bool faceUp;
+        int statue;
+        bool offered;
+    } cases[] = { { true, 0, true }, { true, 1, false }, { false, 1, false }, { false, 0, false } };
+    for (const auto &c : cases) {
+        f.ops.CardDel(7);
+        f.ops.FieldCardAdd(TableFixture::Monster, 7, c.faceUp ? 10 : 0);
+        f.table.own(7).Statue = c.statue;
+        press(window.CardO(7), Qt::RightButton);
+        QMenu *menu = f.shownMenu();
+        ASSERT_NE(menu, nullptr);
+        QAction *entry = window.findChild<QAction *>(QStringLiteral("mnuDefDenoteMon"));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->isVisible(), c.offered) << c.faceUp << c.statue;
+        EXPECT_TRUE(window.findChild<QAction *>(QStringLiteral("mnuStatueMon"))->isVisible());
+        menu->hide();
+    }
+}
+
 TEST(TableMenusTest, PopupChooserNamesTheMenuOfTheZone)
 {
     TableFixture t;

@@ -441,13 +441,16 @@ void FieldCommands::registerIn(CommandTable &table)
         { MonsterPop });
     add(QStringLiteral("mnuDenoteMon"), QStringLiteral("里侧/表侧转换"), [this] { flipFace(true); }, monster,
         { MonsterPop });
-    add(
+    // Offered only for a face-up monster in attack position: otherwise left out of the menu.
+    TableCommand faceDownDefence = TableCommand::make(
         QStringLiteral("mnuDefDenoteMon"), QStringLiteral("转为里侧守备"), [this] { turnFaceDownDefence(); },
         [this] {
             const int slot = selected(FirstMonster, LastField);
             return slot >= 0 && !m_c.s.table.own(slot).faceDown() && !m_c.s.table.own(slot).sideways();
         },
         { MonsterPop });
+    faceDownDefence.hiddenWhileRefused = true;
+    table.add(faceDownDefence);
     add(QStringLiteral("mnuAttackMon"), QStringLiteral("攻击宣言"), [this] { declareAttack(); }, monster,
         { MonsterPop });
     add(QStringLiteral("mnuStartupMon"), QStringLiteral("效果发动"), [this] { activate(FirstMonster, LastField); },

@@ -116,7 +116,10 @@ void MenuBuilder::refresh(QMenu *menu) const
         const TableCommand *command = m_commands.find(entry->objectName());
         if (!command)
             continue;
-        entry->setEnabled(command->isEnabled());
+        const bool enabled = command->isEnabled();
+        entry->setEnabled(enabled);
+        if (command->hiddenWhileRefused)
+            entry->setVisible(enabled);
         if (command->checked)
             entry->setChecked(command->checked());
     }
