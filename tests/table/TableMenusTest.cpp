@@ -293,6 +293,27 @@ TEST(TableMenusTest, TextBoxesAndButtonsReachTheCommandTable)
     EXPECT_FALSE(window.imgturnend()->isEnabled());
 }
 
+TEST(TableMenusTest, ArrowButtonsOpenTheDeclarationAndPhraseMenus)
+{
+    MenuWindow f;
+    frmmain &window = f.open();
+    const struct
+    {
+        const char *button;
+        QString menu;
+    } cases[] = { { "Command4", PopupChooser::PhaseMenu }, { "Command3", PopupChooser::PhraseMenu } };
+    for (const auto &c : cases) {
+        auto *button = window.findChild<QPushButton *>(QString::fromLatin1(c.button));
+        ASSERT_NE(button, nullptr) << c.button;
+        EXPECT_EQ(button->text(), QStringLiteral("→"));
+        button->click();
+        QMenu *menu = f.shownMenu();
+        ASSERT_NE(menu, nullptr) << c.button;
+        EXPECT_EQ(menu->objectName(), c.menu);
+        menu->hide();
+    }
+}
+
 TEST(TableMenusTest, PileGesturesRunTheirCommands)
 {
     MenuWindow f;

@@ -249,6 +249,21 @@ void frmmain::createControls()
             = commandButton(placed(new QPushButton(QString::fromLatin1(phaseCaptions[i]), m_phaseButtons),
                                 QStringLiteral("PhaseBu%1").arg(i), (i % 3) * 650, 315 + (i / 3) * 315, 650, 315),
                 QStringLiteral("PhaseBu(%1)").arg(i));
+    // The box's two "→" buttons open the phase-declaration and the custom phrase menus, as
+    // status panels 12 and 3 do.
+    static const struct
+    {
+        const char *name;
+        int left;
+        const QString &menu;
+    } arrows[] = { { "Command4", 1650, PopupChooser::PhaseMenu }, { "Command3", 0, PopupChooser::PhraseMenu } };
+    for (const auto &arrow : arrows) {
+        auto *button = placed(new QPushButton(QStringLiteral("→"), m_phaseButtons), QString::fromLatin1(arrow.name),
+            arrow.left, 0, 300, 300);
+        const QString menu = arrow.menu;
+        connect(button, &QPushButton::clicked, this,
+            [this, button, menu] { popUp(menu, button->mapToGlobal(QPoint(0, button->height()))); });
+    }
     m_phaseButtons->hide();
 
     // Left of the first hand card, which starts 930 twips in and reaches below this line.
