@@ -30,6 +30,9 @@ struct TableCommand
     std::function<bool()> checked;
     // A menu entry that is left out of its menu, rather than shown disabled, while refused.
     bool hiddenWhileRefused = false;
+    // Within a menu, entries of a lower rank stand first; equal ranks keep the order added.
+    // The command order itself stays as added.
+    int menuRank = 0;
 
     bool isEnabled() const { return !enabled || enabled(); }
 

@@ -459,6 +459,33 @@ TEST(frmmainTest, StatusBarSwitchShowsTheMultiCardMenu)
     EXPECT_TRUE(f.window.MnuMulit_CardControls()->menuAction()->isVisible());
 }
 
+TEST(frmmainTest, CardMenusHoldTheirEntriesInOrder)
+{
+    TableFrame f;
+    QStringList entries;
+    for (const QAction *entry : f.window.MnuMulit_CardControls()->actions()) {
+        if (!entry->isSeparator())
+            entries << entry->text();
+    }
+    EXPECT_EQ(entries,
+        QStringList({ "全部处理怪兽", "全部处理魔陷", "全部处理手牌", "左动卡片", "右动卡片", "抽卡时给对手确认" }));
+
+    QMenu *cards = nullptr;
+    for (QAction *top : f.window.menuBar()->actions()) {
+        if (top->text() == QStringLiteral("卡片操作"))
+            cards = top->menu();
+    }
+    ASSERT_NE(cards, nullptr);
+    entries.clear();
+    for (const QAction *entry : cards->actions()) {
+        if (!entry->isSeparator())
+            entries << entry->text();
+    }
+    EXPECT_EQ(entries,
+        QStringList(
+            { "放置到场上", "特殊召唤/发动", "放到..", "随机..", "放回手牌", "打开/盖伏", "攻击/防守", "修改备注" }));
+}
+
 TEST(frmmainTest, FloatingPanelFollowsCtrlHover)
 {
     TableFrame f;

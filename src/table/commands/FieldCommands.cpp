@@ -499,13 +499,19 @@ void FieldCommands::registerIn(CommandTable &table)
     add(QStringLiteral("mnu_tag4"), QStringLiteral("修改备注"), [this] { editNote(0, LastSpellTrap); }, spellTrap,
         { MagicPop });
 
-    // The menu bar's "卡片操作": these also take hand cards where they make sense.
+    // The menu bar's "卡片操作": these also take hand cards where they make sense. "放到.."
+    // stands below the hand commands' placements and above their "随机..".
+    const auto sendEntry = [&table](TableCommand command) {
+        command.menuRank = -2;
+        table.add(command);
+    };
     const QString sends[] = { QStringLiteral("放回卡组顶端"), QStringLiteral("送往墓地"),
         QStringLiteral("从游戏中除外"), QStringLiteral("放回额外牌堆") };
     for (int k = 0; k < 4; ++k)
-        add(QStringLiteral("mnuSend(%1)").arg(k), sends[k], [this, k] { sendToPile(k); }, anyOwn, { SendMenu });
-    add(QStringLiteral("mnuToBottom"), QStringLiteral("放到卡组底部"), [this] { sendToBottom(); }, anyOwn,
-        { SendMenu });
+        sendEntry(TableCommand::make(
+            QStringLiteral("mnuSend(%1)").arg(k), sends[k], [this, k] { sendToPile(k); }, anyOwn, { SendMenu }));
+    sendEntry(TableCommand::make(QStringLiteral("mnuToBottom"), QStringLiteral("放到卡组底部"),
+        [this] { sendToBottom(); }, anyOwn, { SendMenu }));
     add(QStringLiteral("mnuToHand"), QStringLiteral("放回手牌"), [this] { returnToHand(); }, field, { CardMenu });
     add(QStringLiteral("mnuDenote"), QStringLiteral("打开/盖伏"),
         [this] {

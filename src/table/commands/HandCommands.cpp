@@ -93,18 +93,27 @@ void HandCommands::registerIn(CommandTable &table)
             [this, slot] { return m_c.s.table.hasOwnSlot(slot) && canPlace(); }, {}));
     }
 
+    // "卡片操作" opens with the placements; "随机.." follows the field commands' "放到..".
     const auto placeOwn = [this] { return ownCardSelected() && canPlace(); };
-    table.add(TableCommand::make(
-        QStringLiteral("mnuSet"), QStringLiteral("放置到场上"), [this] { place(9, false); }, placeOwn, { CardMenu }));
-    table.add(TableCommand::make(QStringLiteral("mnuSPBeckon"), QStringLiteral("特殊召唤/发动"),
-        [this] { place(39, false); }, placeOwn, { CardMenu }));
+    const auto ranked = [&table](TableCommand command, int rank) {
+        command.menuRank = rank;
+        table.add(command);
+    };
+    ranked(TableCommand::make(QStringLiteral("mnuSet"), QStringLiteral("放置到场上"), [this] { place(9, false); },
+               placeOwn, { CardMenu }),
+        -3);
+    ranked(TableCommand::make(QStringLiteral("mnuSPBeckon"), QStringLiteral("特殊召唤/发动"),
+               [this] { place(39, false); }, placeOwn, { CardMenu }),
+        -3);
 
     static const char16_t *const randomCaptions[3] = { u"将一张手卡放回卡组顶端", u"舍弃一张手卡", u"除外一张手卡" };
     for (int k = 0; k < 3; ++k)
-        table.add(TableCommand::make(QStringLiteral("mnuRndHand(%1)").arg(k), QString::fromUtf16(randomCaptions[k]),
-            [this, k] { randomToPile(k); }, {}, { RandomMenu }));
-    table.add(TableCommand::make(QStringLiteral("mnu_Rnd_Hand_Show"), QStringLiteral("显示一张手卡"),
-        [this] { randomShow(); }, {}, { RandomMenu }));
+        ranked(TableCommand::make(QStringLiteral("mnuRndHand(%1)").arg(k), QString::fromUtf16(randomCaptions[k]),
+                   [this, k] { randomToPile(k); }, {}, { RandomMenu }),
+            -1);
+    ranked(TableCommand::make(QStringLiteral("mnu_Rnd_Hand_Show"), QStringLiteral("显示一张手卡"),
+               [this] { randomShow(); }, {}, { RandomMenu }),
+        -1);
 
     table.add(TableCommand::make(
         QStringLiteral("左动手牌"), QStringLiteral("左动手牌"), [this] { scrollHand(-1); }, {}, { PlayerMenu },

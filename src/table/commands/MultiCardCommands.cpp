@@ -262,6 +262,8 @@ void MultiCardCommands::registerIn(CommandTable &table)
         };
         move.menus = QStringList { MultiMenu };
         move.separatorBefore = k == 0;
+        // Below the whole-hand sub-menu the hand commands add to this menu.
+        move.menuRank = 1;
         table.add(move);
     }
 

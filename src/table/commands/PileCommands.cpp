@@ -166,6 +166,8 @@ void PileCommands::registerIn(CommandTable &table)
         },
         {}, { MultiMenu });
     reveal.checked = [this] { return m_reveal; };
+    // Last in its menu, after "左动卡片" and "右动卡片".
+    reveal.menuRank = 1;
     table.add(reveal);
 }
 

@@ -7,6 +7,9 @@
 #include <QMenu>
 #include <QWidget>
 
+#include <algorithm>
+#include <vector>
+
 MenuBuilder::MenuBuilder(const CommandTable &commands, QWidget *window)
     : QObject(window)
     , m_commands(commands)
@@ -49,7 +52,13 @@ void MenuBuilder::fill(QMenu *menu, const QString &path)
 {
     const QString below = path + QLatin1Char('/');
     QHash<QString, QMenu *> subMenus;
-    for (const TableCommand &command : m_commands.all()) {
+    std::vector<const TableCommand *> ranked;
+    for (const TableCommand &command : m_commands.all())
+        ranked.push_back(&command);
+    std::stable_sort(ranked.begin(), ranked.end(),
+        [](const TableCommand *a, const TableCommand *b) { return a->menuRank < b->menuRank; });
+    for (const TableCommand *entry : ranked) {
+        const TableCommand &command = *entry;
         for (const QString &where : command.menus) {
             if (where == path) {
                 if (command.separatorBefore && !menu->actions().isEmpty())
