@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 
 VarkonaApp::VarkonaApp(ProgramFolder folder, Prompts &prompts, QStringList arguments, QObject *parent)
     : QObject(parent)
@@ -221,6 +222,8 @@ void VarkonaApp::setMode(TransportMode mode)
     for (QAction *menu : m_window->menuBar()->actions())
         if (menu->text() == QStringLiteral("QQ相关"))
             menu->setVisible(mode == TransportMode::ChatWindow);
+    // In chat-window mode the log is copied from the chat display, which would refill it.
+    m_window->Command5()->setVisible(mode != TransportMode::ChatWindow);
 }
 
 void VarkonaApp::showWelcome()

@@ -144,6 +144,7 @@ TEST(VarkonaAppTest, TheChatButtonOpensThePickerWhichSaysThereIsNoMessengerHere)
         return false;
     };
     EXPECT_FALSE(chatMenuShown());
+    EXPECT_FALSE(app.window().Command5()->isHidden()) << "清空 shows outside the chat-window mode";
     app.startChat();
     EXPECT_EQ(app.transportMode(), TransportMode::ChatWindow);
     EXPECT_TRUE(app.chatWindow().isVisible());
@@ -151,11 +152,13 @@ TEST(VarkonaAppTest, TheChatButtonOpensThePickerWhichSaysThereIsNoMessengerHere)
     EXPECT_TRUE(app.chatWindow().notice()->isVisible());
     EXPECT_FALSE(app.chatWindow().cmdok()->isEnabled());
     EXPECT_TRUE(chatMenuShown());
+    EXPECT_TRUE(app.window().Command5()->isHidden());
     app.chatWindow().Command3()->click();
     EXPECT_FALSE(app.chatWindow().isVisible());
     EXPECT_TRUE(app.welcome().isVisible());
     EXPECT_EQ(app.transportMode(), TransportMode::Trial);
     EXPECT_FALSE(chatMenuShown());
+    EXPECT_FALSE(app.window().Command5()->isHidden());
 }
 
 TEST(VarkonaAppTest, AFailedSendNoticeEndsTheProgramOnlyAfterTheChatIsLeft)

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -300,6 +301,12 @@ TEST(frmmainTest, PointerOverTheCardTextSaysEnterSendsIt)
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(text->viewport(), &enter);
     EXPECT_EQ(f.window.LB_help()->text(), QStringLiteral("按回车发送卡片说明"));
+
+    // Enter sends the whole text once, its lines broken by CR LF as everywhere else.
+    text->setPlainText(QStringLiteral("[甲]\r\n效果\r\n注释"));
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(text, &key);
+    EXPECT_EQ(f.sent, QStringList { QStringLiteral("[1] ※[甲]\r\n效果\r\n注释") });
 }
 
 TEST(frmmainTest, PointerOverAControlShowsItsHint)

@@ -558,7 +558,9 @@ bool frmmain::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (watched == m_infoPanel->TXT_cardeffect() && isEnter(key)) {
-            m_commands.enterText(QStringLiteral("TXT_cardeffect"), m_infoPanel->TXT_cardeffect()->toPlainText());
+            // The box keeps bare line feeds; the text goes out with the CR LF it was shown with.
+            m_commands.enterText(QStringLiteral("TXT_cardeffect"),
+                m_infoPanel->TXT_cardeffect()->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
             return true;
         }
         return QMainWindow::eventFilter(watched, event);
