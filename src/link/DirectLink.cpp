@@ -2,7 +2,6 @@
 #include "table/SentenceGrammar.h"
 
 #include "common/GbkCodec.h"
-#include "common/NumberReader.h"
 #include "common/TextHelpers.h"
 #include "core/ProgramInfo.h"
 #include "core/Prompts.h"
@@ -11,6 +10,7 @@
 #include "table/TableModel.h"
 
 #include <QNetworkInterface>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -48,6 +48,22 @@ QString trimmedLog(const QString &log)
         return trimmed;
     const qsizetype feed = trimmed.indexOf(QLatin1Char('\n'), excess);
     return feed < 0 ? QString() : CrLf + trimmed.mid(feed);
+}
+
+// The peer's version text read as a number: blanks are passed over and the leading number
+// counts with its fraction and exponent, so "20090621.5" is newer than "20090621"; no number
+// reads as 0.
+double versionNumber(QString v)
+{
+    v.remove(QLatin1Char(' ')).remove(QLatin1Char('\t')).remove(QLatin1Char('\n'));
+    static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([EeDd][+-]?[0-9]+)?"));
+    const QRegularExpressionMatch match = number.match(v);
+    if (!match.hasMatch())
+        return 0;
+    QString text = match.captured(0);
+    text.replace(QLatin1Char('D'), QLatin1Char('E')).replace(QLatin1Char('d'), QLatin1Char('e'));
+    // An overflow reads as infinity, which is newer than any version.
+    return text.toDouble();
 }
 
 // A closed socket hands over what is queued (a goodbye, a refusal) and then goes; our own
@@ -326,7 +342,7 @@ void DirectLink::checkver(const QString &message)
         closeSocket();
         emit hideTable();
         m_prompts.message(QStringLiteral("对方VKA模式选择错误，无法连接"));
-    } else if (NumberReader::lenient(v) > WireFormat::OldestRefusedVersion) {
+    } else if (versionNumber(v) > double(WireFormat::OldestRefusedVersion)) {
         m_handshook = true;
         m_handshakeTimer.stop();
         m_tagCheck = true;

@@ -463,7 +463,9 @@ TEST_P(VersionCheck, AcceptsNewerVersionsAndRefusesOlderOnesAndTheOtherMode)
 
 INSTANTIATE_TEST_SUITE_P(Versions, VersionCheck,
     ::testing::Values(VersionCase { "20090622", true, "" }, VersionCase { "99999999999", true, "" },
-        VersionCase { "20090621", false, "对方VKA版本过旧，无法连接" },
+        VersionCase { "20090621.5", true, "" }, VersionCase { " 2009 0623", true, "" },
+        VersionCase { "2.0090622E7", true, "" }, VersionCase { "20090621", false, "对方VKA版本过旧，无法连接" },
+        VersionCase { "20090621.0abc", false, "对方VKA版本过旧，无法连接" },
         VersionCase { "", false, "对方VKA版本过旧，无法连接" },
         VersionCase { "20090622[BOL]", false, "对方VKA模式选择错误，无法连接" }));
 
