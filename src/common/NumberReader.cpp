@@ -1,5 +1,8 @@
 #include "common/NumberReader.h"
 
+#include <QRegularExpression>
+
+#include <cstdlib>
 #include <limits>
 
 namespace NumberReader {
@@ -51,6 +54,17 @@ std::optional<qint64> strict(const QString &text, qint64 min, qint64 max)
     if (!p.digits || p.end != trimmed.size() || p.value < min || p.value > max)
         return std::nullopt;
     return p.value;
+}
+
+double decimal(const QString &text)
+{
+    static const QRegularExpression leading(
+        QStringLiteral("^[ \\t]*([+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?)"));
+    const QRegularExpressionMatch match = leading.match(text);
+    if (!match.hasMatch())
+        return 0;
+    // Latin-1 digits only, so strtod sees exactly the matched text; overflow gives infinity.
+    return std::strtod(match.captured(1).toLatin1().constData(), nullptr);
 }
 
 } // namespace NumberReader

@@ -2,6 +2,7 @@
 #include "table/SentenceGrammar.h"
 
 #include "common/GbkCodec.h"
+#include "common/NumberReader.h"
 #include "common/TextHelpers.h"
 #include "core/ProgramInfo.h"
 #include "core/Prompts.h"
@@ -10,7 +11,6 @@
 #include "table/TableModel.h"
 
 #include <QNetworkInterface>
-#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -51,19 +51,13 @@ QString trimmedLog(const QString &log)
 }
 
 // The peer's version text read as a number: blanks are passed over and the leading number
-// counts with its fraction and exponent, so "20090621.5" is newer than "20090621"; no number
-// reads as 0.
+// counts with its fraction and exponent (written with E or D), so "20090621.5" is newer than
+// "20090621"; no number reads as 0, an overflow as infinity, newer than any version.
 double versionNumber(QString v)
 {
     v.remove(QLatin1Char(' ')).remove(QLatin1Char('\t')).remove(QLatin1Char('\n'));
-    static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([EeDd][+-]?[0-9]+)?"));
-    const QRegularExpressionMatch match = number.match(v);
-    if (!match.hasMatch())
-        return 0;
-    QString text = match.captured(0);
-    text.replace(QLatin1Char('D'), QLatin1Char('E')).replace(QLatin1Char('d'), QLatin1Char('e'));
-    // An overflow reads as infinity, which is newer than any version.
-    return text.toDouble();
+    v.replace(QLatin1Char('D'), QLatin1Char('E')).replace(QLatin1Char('d'), QLatin1Char('e'));
+    return NumberReader::decimal(v);
 }
 
 // A closed socket hands over what is queued (a goodbye, a refusal) and then goes; our own

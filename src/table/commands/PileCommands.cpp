@@ -1,5 +1,6 @@
 #include "table/commands/PileCommands.h"
 
+#include "common/NumberReader.h"
 #include "core/Prompts.h"
 #include "core/Settings.h"
 #include "table/ActionHistory.h"
@@ -7,15 +8,12 @@
 #include "table/RandomSource.h"
 #include "table/TableModel.h"
 #include "table/commands/HandCommandsRoom.h"
-#include "table/commands/PileCommandsNumbers.h"
 #include "table/windows/TableWindows.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QRegularExpression>
 
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -26,21 +24,6 @@ const QString MiscMenu = QStringLiteral("杂项(&O)");
 const QString MultiMenu = QStringLiteral("多重卡片操作");
 
 } // namespace
-
-namespace PileNumbers {
-
-double answerValue(const QString &text)
-{
-    static const QRegularExpression leading(
-        QStringLiteral("^[ \\t]*([+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?)"));
-    const QRegularExpressionMatch match = leading.match(text);
-    if (!match.hasMatch())
-        return 0;
-    // Latin-1 digits only, so strtod sees exactly the matched text; overflow gives infinity.
-    return std::strtod(match.captured(1).toLatin1().constData(), nullptr);
-}
-
-} // namespace PileNumbers
 
 PileCommands::PileCommands(CommandServices services)
     : ctrlHeld([] {
@@ -225,7 +208,7 @@ void PileCommands::drawX()
 {
     TableModel &t = m_c.s.table;
     tessStack &deck = t.piles[TablePiles::OwnDeck];
-    const double x = PileNumbers::answerValue(m_c.s.prompts.input(QStringLiteral("输入抽取卡的张数"), QString()));
+    const double x = NumberReader::decimal(m_c.s.prompts.input(QStringLiteral("输入抽取卡的张数"), QString()));
     if (x > deck.Count()) {
         m_c.s.prompts.message(QStringLiteral("卡组不够！"));
         return;

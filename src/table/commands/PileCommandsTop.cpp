@@ -1,13 +1,13 @@
 // Pile commands on the deck's top cards and on the top card of the graveyard or banished zone.
 #include "table/commands/PileCommands.h"
 
+#include "common/NumberReader.h"
 #include "core/CardDatabase.h"
 #include "core/Prompts.h"
 #include "table/ActionHistory.h"
 #include "table/MoveScheduler.h"
 #include "table/TableModel.h"
 #include "table/commands/HandCommandsRoom.h"
-#include "table/commands/PileCommandsNumbers.h"
 #include "table/windows/PlacementDialog.h"
 #include "table/windows/TableWindows.h"
 
@@ -65,7 +65,7 @@ void PileCommands::topTo(int item)
         return;
     int count = 1;
     if (m_multiple) {
-        const double value = PileNumbers::answerValue(
+        const double value = NumberReader::decimal(
             m_c.s.prompts.input(QStringLiteral("请选择处理的卡片数额"), QStringLiteral("设置")));
         if (!(std::fabs(value) <= double(std::numeric_limits<qint32>::max()))) {
             m_c.s.prompts.message(QStringLiteral("你疯了吗？"));
@@ -124,8 +124,7 @@ void PileCommands::lookAtTopX()
     if (!m_c.windows.openers.topViewer)
         return;
     m_c.ops.clickPile(TablePiles::OwnDeck);
-    const double value
-        = PileNumbers::answerValue(m_c.s.prompts.input(QStringLiteral("请输入你想查看几张卡"), QString()));
+    const double value = NumberReader::decimal(m_c.s.prompts.input(QStringLiteral("请输入你想查看几张卡"), QString()));
     const int count = t.piles[TablePiles::OwnDeck].Count();
     // Rounded first, so 3.4 of a three-card deck still shows three; too large a value does nothing.
     if (!(std::fabs(value) <= count + 1.0))

@@ -1,5 +1,6 @@
 #include "table/windows/PileViewer.h"
 
+#include "common/NumberReader.h"
 #include "core/CardDatabase.h"
 #include "core/Prompts.h"
 #include "core/Settings.h"
@@ -8,7 +9,6 @@
 #include "table/RandomSource.h"
 #include "table/TableModel.h"
 #include "table/commands/HandCommandsRoom.h"
-#include "table/commands/PileCommandsNumbers.h"
 #include "table/windows/FaceDownViewer.h"
 #include "table/windows/TableWindows.h"
 #include "table/windows/TopViewer.h"
@@ -256,9 +256,9 @@ bool PileViewer::listed(const QString &entry, bool exclude) const
     if (!m_filters[Attribute].isEmpty() && cards.CardField(3, entry) != m_filters[Attribute])
         return false;
     if (const QString &level = m_filters[Level]; !level.isEmpty()) {
-        const double l = PileNumbers::answerValue(cards.CardField(4, entry));
-        const double a = PileNumbers::answerValue(level.left(1));
-        const double b = PileNumbers::answerValue(level.right(1));
+        const double l = NumberReader::decimal(cards.CardField(4, entry));
+        const double a = NumberReader::decimal(level.left(1));
+        const double b = NumberReader::decimal(level.right(1));
         if (level.endsWith(QChar(u'↑')) ? !(l > a) : !(a <= l && l <= b))
             return false;
     }

@@ -1,9 +1,9 @@
 #include "table/windows/PlacementDialog.h"
 
+#include "common/NumberReader.h"
 #include "core/Prompts.h"
 #include "table/ActionHistory.h"
 #include "table/TableModel.h"
-#include "table/commands/PileCommandsNumbers.h"
 #include "table/windows/TableWindows.h"
 
 #include <QRegularExpression>
@@ -259,7 +259,7 @@ void PlacementDialog::placeTokens(int zone)
     const QString entry = QStringLiteral("Token ") + name;
     const bool defence = m_positionCode == 2;
     const int choice = defence ? 56 : 46;
-    const double wanted = qMin(PileNumbers::answerValue(m_number), double(MaxTokens));
+    const double wanted = qMin(NumberReader::decimal(m_number), double(MaxTokens));
 
     int placed = 0;
     int lastZone = zone;
